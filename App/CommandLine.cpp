@@ -1,0 +1,57 @@
+#include "App/CommandLine.h"
+
+#include <charconv>
+
+namespace Quillbarrow::App {
+
+namespace {
+bool ParseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto next = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                line.error = arg + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        std::string value;
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--frames") {
+            if (next(value) && (!ParseInt(value, line.frames) || line.frames < 0)) {
+                line.error = "--frames takes a whole number of frames";
+            }
+        } else if (arg == "--screenshot") {
+            next(line.screenshot);
+        } else if (arg == "--data-dir") {
+            next(line.dataDir);
+        } else if (arg == "--content-dir") {
+            next(line.contentDir);
+        } else if (arg == "--help" || arg == "-h") {
+            line.showHelp = true;
+        } else {
+            line.error = "unknown option " + arg;
+        }
+        if (!line.error.empty()) {
+            break;
+        }
+    }
+    return line;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: quillbarrow [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
+           "                   [--content-dir DIR]\n";
+}
+
+}  // namespace Quillbarrow::App

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quillbarrow::App {
+
+struct CommandLine {
+    bool headless = false;
+    int frames = -1;  // -1: run until the window closes
+    std::string screenshot;
+    std::string dataDir;
+    std::string contentDir;
+    bool showHelp = false;
+    std::string error;
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace Quillbarrow::App

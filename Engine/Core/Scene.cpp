@@ -1,0 +1,182 @@
+#include "Engine/Core/Scene.h"
+
+#include <algorithm>
+
+namespace Quillbarrow::Engine {
+
+namespace {
+// Visits live, active objects that are not being destroyed, parents first. Index loops: objects
+// made during the walk are appended and visited too.
+template <class F>
+void WalkActive(GameObject& object, F& visit) {
+    if (!object.ActiveSelf() || object.IsDestroyPending()) {
+        return;
+    }
+    visit(object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        WalkActive(object.Child(i), visit);
+    }
+}
+}  // namespace
+
+Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
+
+Scene::~Scene() {
+    if (_live) {
+        Unload();
+    }
+}
+
+GameObject& Scene::CreateObject(std::string name) {
+    auto object = std::make_unique<GameObject>(std::move(name), *this);
+    object->_live = _live;
+    GameObject& ref = *object;
+    _roots.push_back(std::move(object));
+    return ref;
+}
+
+void Scene::AddBeforeAwakeStep(std::function<void(Scene&)> step) {
+    _beforeAwake.push_back(std::move(step));
+}
+
+void Scene::Activate() {
+    for (auto& step : _beforeAwake) {
+        step(*this);
+    }
+    _live = true;
+    for (auto& root : _roots) {
+        root->MakeLive();
+    }
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        if (_roots[i]->ActiveSelf()) {
+            _roots[i]->RunActivation();
+        }
+    }
+}
+
+void Scene::Unload() {
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        if (_roots[i]->IsLive() && _roots[i]->ActiveSelf()) {
+            _roots[i]->RunDeactivation();
+        }
+    }
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        _roots[i]->RunDestroyCallbacks();
+    }
+    for (auto& root : _roots) {
+        root->EndLifetimes();
+    }
+    _live = false;
+    _destroyQueue.clear();
+    _componentDestroyQueue.clear();
+    // Moved out first: destructors must not see a half-cleared root list.
+    auto roots = std::move(_roots);
+    _roots.clear();
+    roots.clear();
+}
+
+void Scene::QueueDestroy(GameObject& object) {
+    _destroyQueue.emplace_back(&object);
+}
+
+void Scene::QueueDestroy(Component& component) {
+    _componentDestroyQueue.emplace_back(&component);
+}
+
+bool Scene::FlushDestroyed() {
+    bool any = false;
+    // Destroy callbacks may queue more; loop until quiet. Swapping with scratch keeps capacity.
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        any = true;
+        _flushObjects.swap(_destroyQueue);
+        for (auto& ref : _flushObjects) {
+            if (GameObject* object = ref.Get()) {
+                DestroyNow(*object);
+            }
+        }
+        _flushObjects.clear();
+        _flushComponents.swap(_componentDestroyQueue);
+        for (auto& ref : _flushComponents) {
+            if (Component* component = ref.Get()) {
+                GameObject& owner = component->Owner();
+                owner.RunComponentDisable(*component);
+                if (component->_awoken) {
+                    component->OnDestroy();
+                }
+                component->_lifetime.End();
+                owner.RemoveDestroyedComponents();
+            }
+        }
+        _flushComponents.clear();
+    }
+    return any;
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    if (object.IsLive() && object.ActiveInHierarchy()) {
+        object.RunDeactivation();
+    }
+    object.RunDestroyCallbacks();
+    object.EndLifetimes();
+    std::unique_ptr<GameObject> owned = object.DetachFromParent();
+    owned.reset();
+}
+
+void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
+    object->_parent = nullptr;
+    if (object->_scene != this) {
+        object->MoveToScene(*this);
+    }
+    _roots.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& object) {
+    auto it = std::find_if(_roots.begin(), _roots.end(),
+                           [&](const auto& root) { return root.get() == &object; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    _roots.erase(it);
+    return owned;
+}
+
+void Scene::RunStart() {
+    auto visit = [](GameObject& object) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component& component = object.ComponentAt(i);
+            if (component._enableRun && !component._started && !component._destroyPending) {
+                component._started = true;
+                component.Start();
+            }
+        }
+    };
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        WalkActive(*_roots[i], visit);
+    }
+}
+
+void Scene::RunCallback(void (Component::*callback)()) {
+    auto visit = [callback](GameObject& object) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component& component = object.ComponentAt(i);
+            if (component._started && component._enableRun && !component._destroyPending) {
+                (component.*callback)();
+            }
+        }
+    };
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        WalkActive(*_roots[i], visit);
+    }
+}
+
+void Scene::RunUpdate() {
+    RunCallback(&Component::Update);
+}
+
+void Scene::RunLateUpdate() {
+    RunCallback(&Component::LateUpdate);
+}
+
+void Scene::RunGui() {
+    RunCallback(&Component::OnGUI);
+}
+
+}  // namespace Quillbarrow::Engine

@@ -1,0 +1,22 @@
+# Every dependency is a Debian package (see tools/install-deps).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+# Debian's arm64 SDL2_mixer cannot be installed beside the amd64 one, so the cross build plays
+# audio through plain SDL audio instead.
+if(CMAKE_CROSSCOMPILING)
+    pkg_check_modules(SDL2_MIXER IMPORTED_TARGET SDL2_mixer)
+else()
+    pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+endif()
+set(QB_HAS_MIXER ${SDL2_MIXER_FOUND})
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)
+if(QB_TESTS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+if(QB_BENCH)
+    find_package(benchmark REQUIRED)
+endif()
