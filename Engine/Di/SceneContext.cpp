@@ -1,0 +1,50 @@
+#include "Engine/Di/SceneContext.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Di/IInjectable.h"
+#include "Engine/Di/Injector.h"
+#include "Engine/Di/Installer.h"
+
+namespace Quillbarrow::Engine {
+
+SceneContext::SceneContext(Scene& scene) : _container(std::make_shared<Container>(scene)) {
+    // The step holds the container too, which ties it to the scene rather than to this object.
+    scene.AddBeforeAwakeStep([container = _container, context = Ref<SceneContext>(this)](
+                                 Scene& built) { Run(built, *container, context); });
+}
+
+void SceneContext::Run(Scene& scene, Container& container, const Ref<SceneContext>& context) {
+    if (!context) {
+        Log::Warning("Scene \"" + scene.Name() +
+                     "\": its scene context was removed; nothing injected.");
+        return;
+    }
+    InstallAll(context->Owner(), container);
+    container.ResolveNonLazy();
+    InjectAll(scene, container);
+}
+
+void SceneContext::InstallAll(GameObject& contextObject, Container& container) {
+    for (Installer* installer : contextObject.GetComponents<Installer>()) {
+        const Container::RequesterScope scope(container, ReadableTypeName(typeid(*installer)));
+        installer->InstallBindings(container);
+    }
+}
+
+void SceneContext::InjectAll(Scene& scene, Container& container) {
+    Injector injector(container);
+    scene.ForEachObject([&](GameObject& object) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component& component = object.ComponentAt(i);
+            auto* injectable = dynamic_cast<IInjectable*>(&component);
+            if (!injectable || component.IsDestroyPending()) {
+                continue;
+            }
+            const Container::RequesterScope scope(
+                container, ReadableTypeName(typeid(component)) + " on \"" + object.Name() + "\"");
+            injectable->Inject(injector);
+        }
+    });
+}
+
+}  // namespace Quillbarrow::Engine
