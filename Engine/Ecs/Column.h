@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace Quillbarrow::Engine::Ecs {
+
+// One component type's values for every entity of an archetype, or a command buffer's payloads,
+// stored contiguously. Structural changes go through the virtual interface; iteration reads the
+// typed vector directly.
+class IColumn {
+public:
+    virtual ~IColumn() = default;
+    [[nodiscard]] virtual std::size_t Size() const = 0;
+    virtual void PushDefault() = 0;
+    virtual void PushCopy(const IColumn& source, std::size_t row) = 0;
+    virtual void PushMove(IColumn& source, std::size_t row) = 0;
+    virtual void Assign(std::size_t row, const IColumn& source, std::size_t sourceRow) = 0;
+    // Moves the last value into row and drops the last.
+    virtual void SwapRemove(std::size_t row) = 0;
+    virtual void Clear() = 0;
+};
+
+template <class T>
+class Column final : public IColumn {
+public:
+    [[nodiscard]] std::size_t Size() const override { return _values.size(); }
+    void PushDefault() override { _values.emplace_back(); }
+    void PushCopy(const IColumn& source, std::size_t row) override {
+        _values.push_back(Cast(source)._values[row]);
+    }
+    void PushMove(IColumn& source, std::size_t row) override {
+        _values.push_back(std::move(Cast(source)._values[row]));
+    }
+    void Assign(std::size_t row, const IColumn& source, std::size_t sourceRow) override {
+        _values[row] = Cast(source)._values[sourceRow];
+    }
+    void SwapRemove(std::size_t row) override {
+        if (row + 1 != _values.size()) {
+            _values[row] = std::move(_values.back());
+        }
+        _values.pop_back();
+    }
+    void Clear() override { _values.clear(); }
+
+    void Push(const T& value) { _values.push_back(value); }
+    [[nodiscard]] T& At(std::size_t row) { return _values[row]; }
+    [[nodiscard]] const T& At(std::size_t row) const { return _values[row]; }
+    [[nodiscard]] T* Data() { return _values.data(); }
+
+    static Column& Cast(IColumn& column) { return static_cast<Column&>(column); }
+    static const Column& Cast(const IColumn& column) { return static_cast<const Column&>(column); }
+
+private:
+    std::vector<T> _values;
+};
+
+}  // namespace Quillbarrow::Engine::Ecs

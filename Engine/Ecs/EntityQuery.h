@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Engine/Ecs/Archetype.h"
+#include "Engine/Ecs/DynamicBuffer.h"
+#include "Engine/Ecs/EntityManager.h"
+#include "Engine/Ecs/QueryDesc.h"
+
+namespace Quillbarrow::Engine::Ecs {
+
+namespace internal {
+// How a ForEach parameter reaches its column: a value by reference, a buffer as a view.
+template <class T>
+struct Access {
+    static_assert(!std::is_empty_v<T>, "tags carry no value; put them in the query instead");
+    using Type = T&;
+    static T* Base(IColumn* column) { return Column<T>::Cast(*column).Data(); }
+    static Type Get(T* base, std::size_t row) { return base[row]; }
+};
+template <class T>
+requires IsBufferElement<T>
+struct Access<T> {
+    using Type = DynamicBuffer<T>;
+    static std::vector<T>* Base(IColumn* column) {
+        return Column<std::vector<T>>::Cast(*column).Data();
+    }
+    static Type Get(std::vector<T>* base, std::size_t row) { return DynamicBuffer<T>(base[row]); }
+};
+}  // namespace internal
+
+// A live view of the entities that match a description, in a fixed order: archetypes in the
+// order the world made them, rows in entity order within each. Templates never match.
+class EntityQuery {
+public:
+    EntityQuery() = default;
+    EntityQuery(EntityManager& entities, QueryDesc desc);
+
+    [[nodiscard]] std::size_t CalculateEntityCount() const;
+    [[nodiscard]] bool IsEmpty() const { return CalculateEntityCount() == 0; }
+    [[nodiscard]] std::vector<Entity> ToEntityArray() const;
+
+    // The one matching entity. With none or several the query logs a warning (once until the
+    // count changes) and returns false; the caller skips its work.
+    bool TryGetSingletonEntity(Entity& entity) const;
+    template <class T>
+    T* TryGetSingleton() const;
+
+    // Calls visit(entity, components...) for each match; T is a component value (taken by
+    // reference) or a buffer element type (handed as a DynamicBuffer). Each T must be part of
+    // the query.
+    template <class... T, class F>
+    void ForEach(F&& visit) const;
+
+    [[nodiscard]] std::string Describe() const;
+
+private:
+    struct Match {
+        Archetype* archetype = nullptr;
+        // Columns of enabled bits that must be 1, and those that must be 0.
+        std::vector<int> mustBeEnabled;
+        std::vector<int> mustBeDisabled;
+    };
+
+    void Refresh() const;
+    template <class T>
+    IColumn* ColumnOf(const Archetype& archetype) const;
+    [[nodiscard]] bool Accepts(const Archetype& archetype) const;
+    [[nodiscard]] Match MakeMatch(Archetype& archetype) const;
+    [[nodiscard]] static bool RowPasses(const Match& match, std::size_t row);
+
+    EntityManager* _entities = nullptr;
+    QueryDesc _desc;
+    mutable std::vector<Match> _matches;
+    mutable std::size_t _seenArchetypes = 0;
+    mutable std::int64_t _reportedSingletonCount = 1;
+};
+
+template <class T>
+T* EntityQuery::TryGetSingleton() const {
+    Entity entity;
+    if (!TryGetSingletonEntity(entity)) {
+        return nullptr;
+    }
+    return &_entities->GetComponent<T>(entity);
+}
+
+template <class... T, class F>
+void EntityQuery::ForEach(F&& visit) const {
+    Refresh();
+    _entities->BeginIteration();
+    struct Guard {
+        EntityManager* entities;
+        ~Guard() { entities->EndIteration(); }
+    } guard{_entities};
+    for (const Match& match : _matches) {
+        Archetype& archetype = *match.archetype;
+        const std::size_t size = archetype.Size();
+        if (size == 0) {
+            continue;
+        }
+        auto bases = std::make_tuple(internal::Access<T>::Base(ColumnOf<T>(archetype))...);
+        const Entity* entities = archetype.Entities().data();
+        const bool filtered = !match.mustBeEnabled.empty() || !match.mustBeDisabled.empty();
+        for (std::size_t row = 0; row < size; ++row) {
+            if (filtered && !RowPasses(match, row)) {
+                continue;
+            }
+            [&]<std::size_t... I>(std::index_sequence<I...>) {
+                visit(entities[row], internal::Access<T>::Get(std::get<I>(bases), row)...);
+            }
+            (std::index_sequence_for<T...>{});
+        }
+    }
+}
+
+template <class T>
+IColumn* EntityQuery::ColumnOf(const Archetype& archetype) const {
+    const int index = archetype.IndexOf(ComponentTypes::Of<T>());
+    if (index < 0) {
+        throw std::logic_error("ForEach reads " +
+                               ComponentTypes::Info(ComponentTypes::Of<T>()).Name +
+                               ", which is not part of the query " + Describe());
+    }
+    return archetype.ColumnAt(index);
+}
+
+}  // namespace Quillbarrow::Engine::Ecs

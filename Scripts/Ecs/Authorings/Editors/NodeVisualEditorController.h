@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Int2.h"
+
+namespace Quillbarrow::Editors {
+
+// The editor's label of a board cell. Nothing reads it.
+class NodeVisualEditorController final : public Engine::Component {
+public:
+    Engine::Int2 Index{};
+};
+
+}  // namespace Quillbarrow::Editors

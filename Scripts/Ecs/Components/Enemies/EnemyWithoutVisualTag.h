@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quillbarrow::Components::Enemies {
+
+// The enemy has no view yet.
+struct EnemyWithoutVisualTag {};
+
+}  // namespace Quillbarrow::Components::Enemies

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quillbarrow::Components::Grids {
+
+// Marks a board cell.
+struct NodeTag {};
+
+}  // namespace Quillbarrow::Components::Grids

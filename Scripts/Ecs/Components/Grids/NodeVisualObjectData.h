@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Ecs/ComponentKind.h"
+
+namespace Quillbarrow::Editors {
+
+// The editor-only look of a board cell. No system reads it.
+struct NodeVisualObjectData {
+    static constexpr Engine::Ecs::ComponentKind Kind = Engine::Ecs::ComponentKind::Managed;
+
+    Engine::ObjectTemplate NodeVisual{};
+};
+
+}  // namespace Quillbarrow::Editors
