@@ -37,6 +37,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             next(line.dataDir);
         } else if (arg == "--content-dir") {
             next(line.contentDir);
+        } else if (arg == "--scene") {
+            if (next(line.scene) && line.scene.empty()) {
+                line.error = "--scene needs a scene name";
+            }
         } else if (arg == "--help" || arg == "-h") {
             line.showHelp = true;
         } else {
@@ -50,8 +54,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::Usage() {
-    return "usage: quillbarrow [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                   [--content-dir DIR]\n";
+    return "usage: quillbarrow [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
+           "                   [--data-dir DIR] [--content-dir DIR]\n"
+           "  --headless         draw offscreen on a fake clock, no display needed\n"
+           "  --frames N         run N frames, then exit (headless default: 60)\n"
+           "  --screenshot FILE  save the last frame as PNG\n"
+           "  --scene NAME       the first scene (default: build index 0, else the showcase)\n"
+           "  QB_FONT_FILE       environment setting: the .ttf font to draw text with\n";
 }
 
 }  // namespace Quillbarrow::App

@@ -8,10 +8,11 @@ namespace Quillbarrow::App {
 
 struct CommandLine {
     bool headless = false;
-    int frames = -1;  // -1: run until the window closes
+    int frames = -1;  // -1: run until the window closes (headless: a default count)
     std::string screenshot;
     std::string dataDir;
     std::string contentDir;
+    std::string scene;  // empty: build index 0, else the engine showcase
     bool showHelp = false;
     std::string error;
 

@@ -23,6 +23,12 @@ bool SceneManager::IsRegistered(std::string_view name) const {
     return Find(name) != nullptr;
 }
 
+bool SceneManager::HasBuildIndex(int buildIndex) const {
+    return buildIndex >= 0 &&
+           std::any_of(_definitions.begin(), _definitions.end(),
+                       [&](const SceneDefinition& d) { return d.buildIndex == buildIndex; });
+}
+
 const SceneDefinition* SceneManager::Find(std::string_view name) const {
     auto it = std::find_if(_definitions.begin(), _definitions.end(),
                            [&](const SceneDefinition& d) { return d.name == name; });

@@ -30,6 +30,7 @@ public:
 
     void Register(SceneDefinition definition);
     [[nodiscard]] bool IsRegistered(std::string_view name) const;
+    [[nodiscard]] bool HasBuildIndex(int buildIndex) const;
 
     void LoadSceneAsync(std::string_view name);
     void LoadSceneAsync(int buildIndex);

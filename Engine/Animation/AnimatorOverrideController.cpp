@@ -1,0 +1,45 @@
+#include "Engine/Animation/AnimatorOverrideController.h"
+
+#include <stdexcept>
+
+#include "Engine/Animation/AnimatorControllerReader.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+
+namespace Quillbarrow::Engine {
+
+AnimatorOverrideController::AnimatorOverrideController(
+    std::string name, std::shared_ptr<const AnimatorController> base)
+    : _name(std::move(name)), _base(std::move(base)) {
+    if (!_base) {
+        throw std::invalid_argument("override controller \"" + _name + "\" needs a controller");
+    }
+}
+
+void AnimatorOverrideController::SetOverride(const std::string& originalClip,
+                                             std::shared_ptr<const AnimationClip> clip) {
+    _overrides[originalClip] = std::move(clip);
+}
+
+std::shared_ptr<const AnimationClip> AnimatorOverrideController::ClipOf(
+    const AnimatorState& state) const {
+    if (state.clip) {
+        if (auto it = _overrides.find(state.clip->Name()); it != _overrides.end()) {
+            return it->second;
+        }
+    }
+    return state.clip;
+}
+
+std::shared_ptr<AnimatorOverrideController> AnimatorOverrideController::LoadResource(
+    const std::string& text, const std::string& file) {
+    auto result = AnimatorControllerReader::ReadOverride(text, file, [](const std::string& path) {
+        return Runtime::Current().GetResources().Load<AnimatorController>(path);
+    });
+    for (const std::string& error : result.errors) {
+        Log::Error(error);
+    }
+    return std::move(result.value);
+}
+
+}  // namespace Quillbarrow::Engine

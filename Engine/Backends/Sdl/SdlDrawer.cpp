@@ -1,0 +1,143 @@
+#include "Engine/Backends/Sdl/SdlDrawer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "Engine/Backends/Sdl/SdlFillShape.h"
+#include "Engine/Render/SpriteLibrary.h"
+
+namespace Quillbarrow::Engine {
+
+namespace {
+
+SDL_Color ToSdl(Color color) {
+    return {color.Byte(color.r), color.Byte(color.g), color.Byte(color.b), color.Byte(color.a)};
+}
+
+void Modulate(SDL_Texture* texture, Color color) {
+    const SDL_Color bytes = ToSdl(color);
+    SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
+    SDL_SetTextureAlphaMod(texture, bytes.a);
+}
+
+// Outline passes: the silhouette shifted in eight directions behind the sprite.
+constexpr Float2 OutlineDirections[] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                        {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
+    : _renderer(renderer), _textures(renderer), _text(renderer, fontFile) {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlDrawer::Draw(const DrawList& list, const SpriteLibrary& sprites) {
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(_renderer);
+    for (const DrawCommand& command : list.commands) {
+        if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
+            DrawSprite(*sprite, sprites);
+        } else {
+            _text.Draw(std::get<TextDraw>(command));
+        }
+    }
+    _text.EndFrame();
+    _textures.EndFrame();
+}
+
+const SdlTextures::Pair& SdlDrawer::TexturesFor(SpriteDraw& draw, const SpriteLibrary& sprites) {
+    constexpr int MaxSized = 1024;
+    const SdlTextures::Pair& native = _textures.Get(draw.sprite, sprites);
+    const auto width = static_cast<int>(std::lround(draw.size.x));
+    const auto height = static_cast<int>(std::lround(draw.size.y));
+    if (!_software || width < 1 || height < 1 || width > MaxSized || height > MaxSized) {
+        return native;
+    }
+    const auto degrees = static_cast<int>(std::lround(draw.rotation));
+    // Fills are cut from the unturned image, and a flip must come before the turn.
+    const bool turn =
+        degrees % 360 != 0 && draw.fill.method == FillMethod::None && !draw.flipX && !draw.flipY;
+    if (!turn && width == native.width && height == native.height) {
+        return native;
+    }
+    const SdlTextures::Pair& copy =
+        _textures.GetSized(draw.sprite, sprites, width, height, turn ? degrees : 0);
+    if (turn) {
+        draw.rotation = 0.0f;
+        draw.size = {static_cast<float>(copy.width), static_cast<float>(copy.height)};
+    }
+    return copy;
+}
+
+void SdlDrawer::DrawSprite(const SpriteDraw& shown, const SpriteLibrary& sprites) {
+    SpriteDraw draw = shown;
+    const SdlTextures::Pair& textures = TexturesFor(draw, sprites);
+    if (!textures.image || draw.color.a <= 0.0f) {
+        return;
+    }
+    const DrawEffects& effects = draw.effects;
+    if (effects.outlineAlpha > 0.0f) {
+        const Color outline = effects.outlineColor.WithAlpha(effects.outlineColor.a *
+                                                             effects.outlineAlpha * draw.color.a);
+        for (Float2 direction : OutlineDirections) {
+            Blit(textures.silhouette, draw, outline,
+                 direction * static_cast<float>(effects.outlineWidth));
+        }
+    }
+    Blit(textures.image, draw, draw.color, {});
+    for (const DrawEffects::Tint* tint : {&effects.overlay, &effects.flash, &effects.hit}) {
+        if (tint->amount > 0.0f) {
+            Blit(textures.silhouette, draw, tint->color.WithAlpha(tint->amount * draw.color.a), {});
+        }
+    }
+}
+
+void SdlDrawer::Blit(SDL_Texture* texture, const SpriteDraw& draw, Color color, Float2 offset) {
+    if (draw.fill.method != FillMethod::None && draw.fill.amount < 1.0f) {
+        BlitFilled(texture, draw, color, offset);
+        return;
+    }
+    Modulate(texture, color);
+    SDL_FRect target{draw.center.x - draw.size.x * 0.5f + offset.x,
+                     draw.center.y - draw.size.y * 0.5f + offset.y, draw.size.x, draw.size.y};
+    if (_software) {
+        // Whole pixels, matching the copy drawn at this size, keep the blit unscaled.
+        target = {std::round(target.x), std::round(target.y), std::round(target.w),
+                  std::round(target.h)};
+    }
+    const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &target, draw.rotation, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlDrawer::BlitFilled(SDL_Texture* texture, const SpriteDraw& draw, Color color,
+                           Float2 offset) {
+    const std::vector<Float2> fan = SdlFillShape::Fan(draw.fill);
+    const float radians = draw.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const SDL_Color tint = ToSdl(color);
+    auto vertex = [&](Float2 unit) {
+        const Float2 local{(unit.x - 0.5f) * draw.size.x, (unit.y - 0.5f) * draw.size.y};
+        const Float2 placed{local.x * c - local.y * s, local.x * s + local.y * c};
+        const SDL_FPoint position{draw.center.x + placed.x + offset.x,
+                                  draw.center.y + placed.y + offset.y};
+        const SDL_FPoint uv{draw.flipX ? 1.0f - unit.x : unit.x,
+                            draw.flipY ? 1.0f - unit.y : unit.y};
+        return SDL_Vertex{position, tint, uv};
+    };
+    _vertices.clear();
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+        _vertices.push_back(vertex(fan[0]));
+        _vertices.push_back(vertex(fan[i]));
+        _vertices.push_back(vertex(fan[i + 1]));
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       nullptr, 0);
+}
+
+}  // namespace Quillbarrow::Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "Engine/Render/PixelImage.h"
+#include "Engine/Render/Sprite.h"
+
+namespace Quillbarrow::Engine {
+
+class SpriteLibrary;
+
+// The sprite library's images as textures of one renderer, uploaded on first use. Each sprite
+// also gets a silhouette (its alpha with white colour) that the material effects tint. For
+// software rendering, where stretching is the slow part, sprites can also be drawn afresh at
+// the size they are shown; those copies are freed when not drawn for a while.
+class SdlTextures {
+public:
+    struct Pair {
+        SDL_Texture* image = nullptr;
+        SDL_Texture* silhouette = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit SdlTextures(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~SdlTextures();
+    SdlTextures(const SdlTextures&) = delete;
+    SdlTextures& operator=(const SdlTextures&) = delete;
+
+    // The textures of a sprite; id 0 gives the library's plain white sprite.
+    const Pair& Get(SpriteId id, const SpriteLibrary& sprites);
+    // The sprite drawn at exactly this size, turned clockwise by whole degrees; a turned copy
+    // is larger, to hold the turned sprite.
+    const Pair& GetSized(SpriteId id, const SpriteLibrary& sprites, int width, int height,
+                         int degrees = 0);
+    void EndFrame();
+    [[nodiscard]] int UploadCount() const { return _uploads; }
+    [[nodiscard]] std::size_t SizedCount() const { return _sized.size(); }
+
+private:
+    struct Sized {
+        Pair pair;
+        std::uint64_t lastUsed = 0;
+    };
+
+    Pair Upload(const PixelImage& image);
+
+    SDL_Renderer* _renderer;
+    std::unordered_map<SpriteId, Pair> _textures;
+    std::map<std::tuple<SpriteId, int, int, int>, Sized> _sized;
+    std::uint64_t _frame = 0;
+    int _uploads = 0;
+};
+
+}  // namespace Quillbarrow::Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Lifetime.h"
+#include "Engine/Core/RuntimeModule.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/IRenderBackend.h"
+#include "Engine/Render/SpriteLibrary.h"
+
+namespace Quillbarrow::Engine {
+
+class Renderer;
+class Scene;
+
+// Builds each frame's draw list at the draw stage (world renderers sorted by layer, order and
+// hierarchy; then the UI passes; then the GUI labels of this frame) and hands it to the
+// backend; presents at the present stage.
+class RenderModule final : public RuntimeModule {
+public:
+    // Keeps a UI pass in the frame while it lives; harmless if the module goes first.
+    class UiPass {
+    public:
+        UiPass() = default;
+        UiPass(UiPass&& other) noexcept { *this = std::move(other); }
+        UiPass& operator=(UiPass&& other) noexcept;
+        ~UiPass() { Reset(); }
+        void Reset();
+
+    private:
+        friend class RenderModule;
+        UiPass(RenderModule& module, int id)
+            : _module(&module), _alive(module._lifetime.Token()), _id(id) {}
+
+        RenderModule* _module = nullptr;
+        LifetimeToken _alive;
+        int _id = 0;
+    };
+
+    explicit RenderModule(std::unique_ptr<IRenderBackend> backend);
+    ~RenderModule() override;
+
+    // The current runtime's render module, or null.
+    [[nodiscard]] static RenderModule* Find();
+
+    [[nodiscard]] SpriteLibrary& Sprites() { return _sprites; }
+    [[nodiscard]] IRenderBackend& Backend() { return *_backend; }
+    [[nodiscard]] const DrawList& LastFrame() const { return _frame; }
+
+    // Adds a pass drawn after the world and before the GUI labels, in the order added, for as
+    // long as the returned handle lives.
+    [[nodiscard]] UiPass AddUiPass(std::function<void(DrawList&)> pass);
+    void QueueLabel(TextDraw label) { _labels.push_back(std::move(label)); }
+
+    void Tick(FrameStage stage) override;
+
+private:
+    struct SortItem {
+        int layer;
+        int order;
+        std::size_t sequence;
+        const Renderer* renderer;
+    };
+
+    void BuildFrame();
+    void CollectRenderers(Scene& scene);
+
+    std::unique_ptr<IRenderBackend> _backend;
+    SpriteLibrary _sprites;
+    DrawList _frame;
+    std::vector<SortItem> _sorted;
+    void RemoveUiPass(int id);
+
+    std::vector<std::pair<int, std::function<void(DrawList&)>>> _uiPasses;
+    std::vector<TextDraw> _labels;
+    int _nextPassId = 1;
+    Lifetime _lifetime;
+};
+
+}  // namespace Quillbarrow::Engine

@@ -1,0 +1,99 @@
+#include "Engine/Render/SpriteLibrary.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/SpriteDefinitionParser.h"
+#include "Engine/Render/SpriteRasterizer.h"
+
+namespace Quillbarrow::Engine {
+
+SpriteLibrary::SpriteLibrary() {
+    SpriteDefinition white;
+    white.name = std::string(WhiteName);
+    white.width = white.height = 4;
+    white.pixelsPerUnit = 4.0f;
+    white.layers.push_back(ShapeLayer{});
+    _white = Define(std::move(white));
+}
+
+Sprite SpriteLibrary::Define(SpriteDefinition definition) {
+    if (auto it = _byName.find(definition.name); it != _byName.end()) {
+        Log::Warning("Sprite \"" + definition.name + "\" is defined twice; the first is kept.");
+        return _entries[it->second - 1].sprite;
+    }
+    const auto id = static_cast<SpriteId>(_entries.size() + 1);
+    const Sprite sprite(id, {definition.width, definition.height}, definition.pixelsPerUnit,
+                        definition.pivot);
+    _byName.emplace(definition.name, id);
+    _entries.push_back(Entry{std::move(definition), sprite, nullptr});
+    return sprite;
+}
+
+int SpriteLibrary::LoadDefinitions(std::string_view jsonText, std::string_view file) {
+    SpriteDefinitionParser::Result parsed = SpriteDefinitionParser::Parse(jsonText, file);
+    for (const std::string& error : parsed.errors) {
+        Log::Warning(error);
+    }
+    int added = 0;
+    for (SpriteDefinition& definition : parsed.sprites) {
+        const bool known = _byName.contains(definition.name);
+        Define(std::move(definition));
+        added += known ? 0 : 1;
+    }
+    return added;
+}
+
+Sprite SpriteLibrary::Find(std::string_view name) const {
+    auto it = _byName.find(std::string(name));
+    return it == _byName.end() ? Sprite() : _entries[it->second - 1].sprite;
+}
+
+Sprite SpriteLibrary::Get(std::string_view name) const {
+    Sprite sprite = Find(name);
+    if (!sprite.IsValid() && std::find(_reportedMissing.begin(), _reportedMissing.end(), name) ==
+                                 _reportedMissing.end()) {
+        _reportedMissing.emplace_back(name);
+        Log::Warning("Sprite \"" + std::string(name) + "\" is not defined.");
+    }
+    return sprite;
+}
+
+PixelImage SpriteLibrary::RasterizeAt(SpriteId id, int width, int height, float degrees) const {
+    if (!Contains(id) || width < 1 || height < 1) {
+        return {};
+    }
+    SpriteDefinition scaled = _entries[id - 1].definition;
+    const float sx = static_cast<float>(width) / static_cast<float>(std::max(1, scaled.width));
+    const float sy = static_cast<float>(height) / static_cast<float>(std::max(1, scaled.height));
+    const float s = std::min(sx, sy);
+    scaled.width = width;
+    scaled.height = height;
+    for (ShapeLayer& layer : scaled.layers) {
+        layer.x *= sx;
+        layer.y *= sy;
+        layer.width = layer.width < 0.0f ? layer.width : layer.width * sx;
+        layer.height = layer.height < 0.0f ? layer.height : layer.height * sy;
+        layer.cornerRadius *= s;
+        layer.thickness *= s;
+        layer.outlineWidth *= s;
+    }
+    ++_rasterized;
+    return degrees == 0.0f ? SpriteRasterizer::Rasterize(scaled)
+                           : SpriteRasterizer::RasterizeTurned(scaled, degrees);
+}
+
+const PixelImage& SpriteLibrary::Pixels(SpriteId id) const {
+    static const PixelImage empty;
+    if (!Contains(id)) {
+        return empty;
+    }
+    const Entry& entry = _entries[id - 1];
+    if (!entry.pixels) {
+        entry.pixels = std::make_unique<PixelImage>(SpriteRasterizer::Rasterize(entry.definition));
+        ++_rasterized;
+    }
+    return *entry.pixels;
+}
+
+}  // namespace Quillbarrow::Engine

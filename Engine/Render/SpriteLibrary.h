@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Render/PixelImage.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteDefinition.h"
+
+namespace Quillbarrow::Engine {
+
+// The cache of procedural sprites. A definition is registered under its name and drawn into
+// pixels the first time a backend asks for them; every request of one name gets the same
+// handle. The library always holds "White", a plain square for untextured rectangles.
+class SpriteLibrary {
+public:
+    static constexpr std::string_view WhiteName = "White";
+
+    SpriteLibrary();
+
+    // Registers a definition. A name already registered keeps its first definition, with a
+    // warning in the log.
+    Sprite Define(SpriteDefinition definition);
+    // Registers every sprite of a definitions file; bad fields are logged. Returns how many
+    // sprites were added.
+    int LoadDefinitions(std::string_view jsonText, std::string_view file);
+
+    // The sprite of that name, or an empty sprite when there is none.
+    [[nodiscard]] Sprite Find(std::string_view name) const;
+    // Like Find, but logs a warning (once per name) for an unknown name.
+    [[nodiscard]] Sprite Get(std::string_view name) const;
+    [[nodiscard]] Sprite White() const { return _white; }
+    [[nodiscard]] bool Contains(SpriteId id) const { return id > 0 && id <= _entries.size(); }
+
+    // The sprite's pixels; rasterized on first use. An unknown id gives an empty image.
+    [[nodiscard]] const PixelImage& Pixels(SpriteId id) const;
+    // The sprite drawn afresh at another size, every shape scaled to it: crisper than stretching
+    // the cached pixels. Not cached here.
+    // With degrees, turned clockwise (as seen on screen) in an image large enough to hold it.
+    [[nodiscard]] PixelImage RasterizeAt(SpriteId id, int width, int height,
+                                         float degrees = 0.0f) const;
+    [[nodiscard]] int RasterizedCount() const { return _rasterized; }
+
+private:
+    struct Entry {
+        SpriteDefinition definition;
+        Sprite sprite;
+        mutable std::unique_ptr<PixelImage> pixels;
+    };
+
+    std::vector<Entry> _entries;  // id - 1
+    std::unordered_map<std::string, SpriteId> _byName;
+    Sprite _white;
+    mutable int _rasterized = 0;
+    mutable std::vector<std::string> _reportedMissing;
+};
+
+}  // namespace Quillbarrow::Engine

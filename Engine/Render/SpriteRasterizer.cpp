@@ -1,0 +1,153 @@
+#include "Engine/Render/SpriteRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Engine/Render/ShapeDistance.h"
+
+namespace Quillbarrow::Engine {
+
+namespace {
+
+struct Premultiplied {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+void Over(Premultiplied& dst, const Color& color, float coverage) {
+    const float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
+    dst.r = color.r * a + dst.r * (1.0f - a);
+    dst.g = color.g * a + dst.g * (1.0f - a);
+    dst.b = color.b * a + dst.b * (1.0f - a);
+    dst.a = a + dst.a * (1.0f - a);
+}
+
+Color PaintAt(const Paint& paint, Float2 p, Float2 min, Float2 max) {
+    const Float2 size = max - min;
+    float t = 0.0f;
+    switch (paint.gradient) {
+        case GradientKind::None:
+            return paint.from;
+        case GradientKind::Vertical:
+            t = size.y > 0 ? (p.y - min.y) / size.y : 0.0f;
+            break;
+        case GradientKind::Horizontal:
+            t = size.x > 0 ? (p.x - min.x) / size.x : 0.0f;
+            break;
+        case GradientKind::Radial: {
+            const float radius = std::max(size.x, size.y) * 0.5f;
+            t = radius > 0 ? Distance(p, (min + max) * 0.5f) / radius : 0.0f;
+            break;
+        }
+    }
+    return Lerp(paint.from, paint.to, std::clamp(t, 0.0f, 1.0f));
+}
+
+// Where each target pixel samples the definition: unrotated, the same place; rotated, the
+// target's centre turned back onto the definition's.
+struct Placement {
+    int width = 1;
+    int height = 1;
+    float cosine = 1.0f;
+    float sine = 0.0f;
+    Float2 targetCenter;
+    Float2 sourceCenter;
+
+    [[nodiscard]] bool Rotated() const { return sine != 0.0f || cosine != 1.0f; }
+    [[nodiscard]] Float2 Source(Float2 target) const {
+        const Float2 d = target - targetCenter;
+        return sourceCenter + Float2{d.x * cosine + d.y * sine, -d.x * sine + d.y * cosine};
+    }
+};
+
+void DrawLayer(const ShapeLayer& layer, const SpriteDefinition& definition,
+               const Placement& placement, std::vector<Premultiplied>& canvas) {
+    const ShapeDistance shape(layer, static_cast<float>(definition.width),
+                              static_cast<float>(definition.height));
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = placement.width;
+    int y1 = placement.height;
+    if (!placement.Rotated()) {
+        x0 = std::max(0, static_cast<int>(std::floor(shape.Min().x)) - 1);
+        y0 = std::max(0, static_cast<int>(std::floor(shape.Min().y)) - 1);
+        x1 = std::min(x1, static_cast<int>(std::ceil(shape.Max().x)) + 1);
+        y1 = std::min(y1, static_cast<int>(std::ceil(shape.Max().y)) + 1);
+    }
+    const float stroke = layer.outlineWidth;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Float2 p =
+                placement.Source({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            const float d = shape.At(p);
+            if (d > 1.0f) {
+                continue;
+            }
+            Premultiplied& pixel = canvas[static_cast<std::size_t>(y) * placement.width + x];
+            if (layer.hasFill) {
+                const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+                if (coverage > 0.0f) {
+                    Over(pixel, PaintAt(layer.fill, p, shape.Min(), shape.Max()), coverage);
+                }
+            }
+            if (stroke > 0.0f) {
+                // The stroke runs just inside the edge, so it never leaves the shape's bounds.
+                const float band = stroke * 0.5f + 0.5f - std::abs(d + stroke * 0.5f);
+                const float coverage = std::clamp(band, 0.0f, 1.0f);
+                if (coverage > 0.0f) {
+                    Over(pixel, layer.outlineColor, coverage);
+                }
+            }
+        }
+    }
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+PixelImage Draw(const SpriteDefinition& definition, const Placement& placement) {
+    std::vector<Premultiplied> canvas(static_cast<std::size_t>(placement.width) * placement.height);
+    for (const ShapeLayer& layer : definition.layers) {
+        DrawLayer(layer, definition, placement, canvas);
+    }
+    PixelImage image(placement.width, placement.height);
+    for (std::size_t i = 0; i < canvas.size(); ++i) {
+        const Premultiplied& p = canvas[i];
+        if (p.a <= 0.0f) {
+            continue;
+        }
+        image.pixels[i] =
+            PixelImage::Pack(ToByte(p.r / p.a), ToByte(p.g / p.a), ToByte(p.b / p.a), ToByte(p.a));
+    }
+    return image;
+}
+
+}  // namespace
+
+PixelImage SpriteRasterizer::Rasterize(const SpriteDefinition& definition) {
+    Placement placement;
+    placement.width = std::max(1, definition.width);
+    placement.height = std::max(1, definition.height);
+    return Draw(definition, placement);
+}
+
+PixelImage SpriteRasterizer::RasterizeTurned(const SpriteDefinition& definition, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const auto w = static_cast<float>(std::max(1, definition.width));
+    const auto h = static_cast<float>(std::max(1, definition.height));
+    Placement placement;
+    // A pixel of margin each side for the soft edge; the epsilon keeps a quarter turn exact.
+    placement.width = static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * s) - 1e-3f)) + 2;
+    placement.height = static_cast<int>(std::ceil(std::abs(w * s) + std::abs(h * c) - 1e-3f)) + 2;
+    placement.cosine = c;
+    placement.sine = s;
+    placement.targetCenter = {static_cast<float>(placement.width) * 0.5f,
+                              static_cast<float>(placement.height) * 0.5f};
+    placement.sourceCenter = {w * 0.5f, h * 0.5f};
+    return Draw(definition, placement);
+}
+
+}  // namespace Quillbarrow::Engine

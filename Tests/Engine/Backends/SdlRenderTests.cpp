@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Engine/Backends/Sdl/SdlOffscreenRenderer.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/MaterialEffects.h"
+#include "Tests/Engine/Backends/SdlRenderTestsScene.h"
+
+namespace Quillbarrow::Tests {
+namespace {
+
+using namespace Engine;
+
+class SdlRenderTest : public ::testing::Test {
+protected:
+    SdlRenderTest() {
+        auto backend = std::make_unique<SdlOffscreenRenderer>(Int2{540, 960});
+        offscreen = backend.get();
+        test = std::make_unique<SdlTestRuntime>(std::move(backend));
+    }
+
+    SDL_Color At(int x, int y) { return PixelAt(offscreen->Surface(), x, y); }
+    // Screen pixel of a world point with the default camera (96 pixels a unit).
+    static int X(float world) { return static_cast<int>(270 + world * 96); }
+    static int Y(float world) { return static_cast<int>(480 - world * 96); }
+
+    LogCapture log;
+    SdlOffscreenRenderer* offscreen = nullptr;
+    std::unique_ptr<SdlTestRuntime> test;
+};
+
+void ExpectColor(SDL_Color actual, int r, int g, int b, int tolerance = 3) {
+    EXPECT_NEAR(actual.r, r, tolerance);
+    EXPECT_NEAR(actual.g, g, tolerance);
+    EXPECT_NEAR(actual.b, b, tolerance);
+}
+
+void SetParameter(SpriteRenderer& renderer, std::string_view name, float value) {
+    MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block);
+    block.SetFloat(name, value);
+    renderer.SetPropertyBlock(block);
+}
+
+TEST_F(SdlRenderTest, SpritesShowTheirTintAndEveryMaterialEffect) {
+    const Color blue(0, 0, 1);
+    test->Load([&](Scene& scene) {
+        SdlTestRuntime::AddCamera(scene);
+        test->AddSprite(scene, {-2, 0}, blue);
+        SetParameter(test->AddSprite(scene, {-1, 0}, blue), MaterialEffects::GradBlend, 1.0f);
+        test->AddSprite(scene, {0, 0}, blue)
+            .Material()
+            .SetFloat(MaterialEffects::HitEffectBlend, 0.5f);
+        SetParameter(test->AddSprite(scene, {1, 0}, blue), MaterialEffects::OverlayBlend, 1.0f);
+        SetParameter(test->AddSprite(scene, {2, 0}, blue), MaterialEffects::OutlineAlpha, 1.0f);
+    });
+    const Color hit = MaterialEffects::HitColor;
+    const Color overlay = MaterialEffects::OverlayColor;
+    const Color outline = MaterialEffects::OutlineColor;
+    ExpectColor(At(X(-2), Y(0)), 0, 0, 255);
+    ExpectColor(At(X(-1), Y(0)), 255, 255, 255);
+    ExpectColor(At(X(0), Y(0)), hit.Byte(hit.r * 0.5f), hit.Byte(hit.g * 0.5f),
+                hit.Byte(0.5f + hit.b * 0.5f));
+    ExpectColor(At(X(1), Y(0)), overlay.Byte(overlay.r), overlay.Byte(overlay.g),
+                overlay.Byte(overlay.b));
+    ExpectColor(At(X(2), Y(0)), 0, 0, 255);
+    // Just outside the sprite's edge: the outline where it is on, the background elsewhere.
+    const int outside = 24 + 1;
+    ExpectColor(At(X(2) + outside, Y(0)), outline.Byte(outline.r), outline.Byte(outline.g),
+                outline.Byte(outline.b));
+    ExpectColor(At(X(-2) + outside, Y(0)), 0, 0, 0);
+}
+
+TEST_F(SdlRenderTest, FilledImagesShowOnlyTheirFill) {
+    Image* bar = nullptr;
+    Image* dial = nullptr;
+    test->Load([&](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        auto place = [&](Float2 at) -> Image& {
+            GameObject& object = canvas.CreateChild("Image");
+            auto& rect = object.AddComponent<RectTransform>();
+            rect.SetSizeDelta({100, 100});
+            rect.SetAnchoredPosition(at);
+            auto& image = object.AddComponent<Image>();
+            image.SetImageType(Image::Type::Filled);
+            image.SetColor(Color(0, 1, 0));
+            return image;
+        };
+        bar = &place({-150, 0});
+        dial = &place({150, 0});
+    });
+    bar->SetFillAmount(0.5f);
+    dial->SetFillMethod(FillMethod::Radial360);
+    dial->SetFillOrigin(2);  // from the top, clockwise
+    dial->SetFillAmount(0.25f);
+    test->runtime.RunFrame();
+    // The bar: 100 pixels wide around x = 120, filled from the left.
+    ExpectColor(At(90, 480), 0, 255, 0);
+    ExpectColor(At(150, 480), 0, 0, 0);
+    // The dial around x = 420: the top-right quarter only.
+    ExpectColor(At(450, 450), 0, 255, 0);
+    ExpectColor(At(390, 450), 0, 0, 0);
+    ExpectColor(At(450, 510), 0, 0, 0);
+}
+
+TEST_F(SdlRenderTest, TextIsRasterizedOnlyWhenItChanges) {
+    Text* text = nullptr;
+    test->Load([&](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& object = canvas.CreateChild("Label");
+        object.AddComponent<RectTransform>().SetSizeDelta({400, 100});
+        text = &object.AddComponent<Text>();
+        text->SetText("HELLO");
+        text->SetFontSize(48);
+        text->SetColor(Color::White());
+    });
+    SdlText& fonts = offscreen->Drawer().Text();
+    test->runtime.RunFrames(10);
+    EXPECT_EQ(fonts.RasterizeCount(), 1);
+    text->SetColor(Color(1, 0, 0));
+    test->runtime.RunFrames(3);
+    EXPECT_EQ(fonts.RasterizeCount(), 1);
+    text->SetText("WORLD");
+    test->runtime.RunFrames(3);
+    EXPECT_EQ(fonts.RasterizeCount(), 2);
+    int red = 0;
+    for (int x = 70; x < 470; ++x) {
+        red += At(x, 480).r > 200 && At(x, 480).g < 60 ? 1 : 0;
+    }
+    EXPECT_GT(red, 20);
+}
+
+TEST_F(SdlRenderTest, ScreenshotsRoundTripThroughPng) {
+    test->Load([&](Scene& scene) {
+        SdlTestRuntime::AddCamera(scene);
+        test->AddSprite(scene, {0, 0}, Color(1, 0.5f, 0));
+    });
+    const auto file = std::filesystem::temp_directory_path() / "qb-sdl-render-test.png";
+    std::string error;
+    ASSERT_TRUE(offscreen->SavePng(file, error)) << error;
+    const SdlSurfacePtr loaded = SdlSurface::LoadArgb(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->w, 540);
+    EXPECT_EQ(loaded->h, 960);
+    ExpectColor(PixelAt(*loaded, 270, 480), 255, 128, 0, 1);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(offscreen->SavePng("/nonexistent-dir/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos);
+}
+
+TEST(SdlText, AMissingFontIsAClearError) {
+    try {
+        SdlOffscreenRenderer renderer({16, 16}, "/nonexistent/NoSuchFont.ttf");
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("/nonexistent/NoSuchFont.ttf"), std::string::npos);
+        EXPECT_NE(message.find("QB_FONT_FILE"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Render/Gui.h"
+#include "Engine/Render/MaterialEffects.h"
+#include "Tests/Engine/Render/RenderFixture.h"
+
+namespace Quillbarrow::Tests {
+namespace {
+
+using namespace Engine;
+
+class RenderModuleTest : public RenderFixture {};
+
+TEST_F(RenderModuleTest, DrawsEachFrameAtTheDrawStageAndPresentsAfter) {
+    LoadScene("Empty", [](Scene& scene) { AddCamera(scene).SetBackgroundColor(Color(0, 0, 1)); });
+    Frames(2);
+    ASSERT_EQ(Backend().frames.size(), 3u);
+    EXPECT_EQ(Backend().presented, 3);
+    EXPECT_EQ(Backend().frames.back().size, Int2(540, 960));
+    EXPECT_EQ(Backend().frames.back().clearColor, Color(0, 0, 1));
+}
+
+TEST_F(RenderModuleTest, PlacesSpritesThroughTheCameraAtTheirDrawSize) {
+    LoadScene("One", [&](Scene& scene) {
+        AddCamera(scene);
+        AddSprite(scene, square, {1.0f, 2.0f}).SetSize({0.5f, 2.0f});
+    });
+    const auto sprites = Backend().Sprites();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].sprite, square.Id());
+    EXPECT_FLOAT_EQ(sprites[0].center.x, 270.0f + 96.0f);
+    EXPECT_FLOAT_EQ(sprites[0].center.y, 480.0f - 192.0f);
+    EXPECT_FLOAT_EQ(sprites[0].size.x, 48.0f);
+    EXPECT_FLOAT_EQ(sprites[0].size.y, 192.0f);
+}
+
+TEST_F(RenderModuleTest, ThePivotStaysOnThePositionWhenScaledOrFlipped) {
+    SpriteDefinition bottomPivot = SquareDefinition("Bar");
+    bottomPivot.pivot = {0.0f, 0.5f};
+    const Sprite bar = Render().Sprites().Define(bottomPivot);
+    SpriteRenderer* renderer = nullptr;
+    LoadScene("Pivot", [&](Scene& scene) {
+        AddCamera(scene);
+        renderer = &AddSprite(scene, bar, {0.0f, 0.0f});
+        renderer->GetTransform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    });
+    // One unit wide, doubled, hanging to the right of its pivot.
+    EXPECT_FLOAT_EQ(Backend().Sprites()[0].center.x, 270.0f + 96.0f);
+    renderer->SetFlipX(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Backend().Sprites()[0].center.x, 270.0f - 96.0f);
+    EXPECT_TRUE(Backend().Sprites()[0].flipX);
+}
+
+TEST_F(RenderModuleTest, SortsByLayerThenOrderThenHierarchy) {
+    LoadScene("Sorted", [&](Scene& scene) {
+        AddCamera(scene);
+        AddSprite(scene, square, {0, 0}, "front").SetSortingLayer(2);
+        AddSprite(scene, square, {1, 0}, "second").SetSortingOrder(5);
+        AddSprite(scene, square, {2, 0}, "first").SetSortingOrder(-1);
+        AddSprite(scene, square, {3, 0}, "third").SetSortingOrder(5);
+    });
+    std::vector<float> order;
+    for (const SpriteDraw& draw : Backend().Sprites()) {
+        order.push_back(draw.center.x);
+    }
+    EXPECT_EQ(order, (std::vector<float>{270 + 192, 270 + 96, 270 + 288, 270}));
+}
+
+TEST_F(RenderModuleTest, SkipsInactiveObjectsDisabledRenderersAndEmptySprites) {
+    SpriteRenderer* hidden = nullptr;
+    LoadScene("Skip", [&](Scene& scene) {
+        AddCamera(scene);
+        GameObject& parent = scene.CreateObject("Parent");
+        parent.SetActive(false);
+        parent.CreateChild("Child").AddComponent<SpriteRenderer>().SetSprite(square);
+        hidden = &AddSprite(scene, square, {0, 0});
+        hidden->SetEnabled(false);
+        AddSprite(scene, Sprite(), {0, 0});
+        AddSprite(scene, other, {0, 0});
+    });
+    ASSERT_EQ(Backend().Sprites().size(), 1u);
+    EXPECT_EQ(Backend().Sprites()[0].sprite, other.Id());
+    hidden->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Backend().Sprites().size(), 2u);
+}
+
+TEST_F(RenderModuleTest, WithoutACameraOnlyScreenSpaceDrawingIsDone) {
+    LoadScene("NoCamera", [&](Scene& scene) { AddSprite(scene, square, {0, 0}); });
+    EXPECT_TRUE(Backend().Sprites().empty());
+}
+
+TEST_F(RenderModuleTest, MaterialParametersBecomeEffectsPerRenderer) {
+    SpriteRenderer* flashed = nullptr;
+    SpriteRenderer* wall = nullptr;
+    LoadScene("Effects", [&](Scene& scene) {
+        AddCamera(scene);
+        flashed = &AddSprite(scene, square, {0, 0});
+        wall = &AddSprite(scene, square, {1, 0});
+        AddSprite(scene, square, {2, 0});
+    });
+    MaterialPropertyBlock block;
+    flashed->GetPropertyBlock(block);
+    block.SetFloat(MaterialEffects::GradBlend, 0.5f);
+    block.SetFloat(MaterialEffects::OutlineAlpha, 1.0f);
+    block.SetFloat(MaterialEffects::OverlayBlend, 0.413f);
+    flashed->SetPropertyBlock(block);
+    wall->Material().SetFloat(MaterialEffects::HitEffectBlend, 2.0f);
+    Frames(1);
+    const auto sprites = Backend().Sprites();
+    EXPECT_FLOAT_EQ(sprites[0].effects.flash.amount, 0.5f);
+    EXPECT_EQ(sprites[0].effects.flash.color, MaterialEffects::FlashColor);
+    EXPECT_FLOAT_EQ(sprites[0].effects.outlineAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(sprites[0].effects.overlay.amount, 0.413f);
+    EXPECT_FLOAT_EQ(sprites[1].effects.hit.amount, 1.0f);  // clamped
+    EXPECT_EQ(sprites[1].effects.hit.color, MaterialEffects::HitColor);
+    EXPECT_FALSE(sprites[2].effects.Any());
+
+    // The block overrides the material; the block read back holds what was written.
+    wall->Material().SetFloat(MaterialEffects::GradBlend, 0.9f);
+    MaterialPropertyBlock wallBlock;
+    wall->GetPropertyBlock(wallBlock);
+    wallBlock.SetFloat(MaterialEffects::GradBlend, 0.0f);
+    wall->SetPropertyBlock(wallBlock);
+    MaterialPropertyBlock readBack;
+    flashed->GetPropertyBlock(readBack);
+    EXPECT_FLOAT_EQ(readBack.GetFloat(MaterialEffects::GradBlend), 0.5f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Backend().Sprites()[1].effects.flash.amount, 0.0f);
+}
+
+class Labeller : public Component {
+public:
+    bool draw = true;
+
+protected:
+    void OnGUI() override {
+        if (draw) {
+            Gui::Label({0, 0, 540, 19.2f}, "20.0 ms (50 fps)", {48, Color(0, 0, 0.5f, 1)});
+        }
+    }
+};
+
+TEST_F(RenderModuleTest, GuiLabelsDrawAboveEverythingForTheFrameTheyAreMadeIn) {
+    Labeller* labeller = nullptr;
+    LoadScene("Gui", [&](Scene& scene) {
+        AddCamera(scene);
+        labeller = &scene.CreateObject("Overlay").AddComponent<Labeller>();
+        AddSprite(scene, square, {0, 0});
+    });
+    const DrawList& frame = Backend().frames.back();
+    ASSERT_EQ(frame.commands.size(), 2u);
+    const auto* label = std::get_if<TextDraw>(&frame.commands.back());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "20.0 ms (50 fps)");
+    EXPECT_EQ(label->fontSize, 48);
+    EXPECT_EQ(label->alignment, TextAlignment::UpperLeft);
+    EXPECT_EQ(label->rect, (PixelRect{0, 0, 540, 19.2f}));
+    labeller->draw = false;
+    Frames(1);
+    EXPECT_TRUE(Backend().Texts().empty());
+}
+
+TEST(RenderModuleLifetime, APassHandleOutlivingItsModuleIsHarmless) {
+    RenderModule::UiPass pass;
+    {
+        RenderModule module(std::make_unique<RecordingBackend>());
+        pass = module.AddUiPass([](DrawList&) {});
+    }
+    pass.Reset();
+}
+
+TEST_F(RenderModuleTest, UiPassesDrawBetweenTheWorldAndTheLabels) {
+    LoadScene("Passes", [&](Scene& scene) {
+        AddCamera(scene);
+        AddSprite(scene, square, {0, 0});
+        scene.CreateObject("Overlay").AddComponent<Labeller>();
+    });
+    RenderModule::UiPass pass = Render().AddUiPass([](DrawList& list) {
+        list.commands.emplace_back(TextDraw{"ui", 10, Color::White(), {}, {}, false});
+    });
+    Frames(1);
+    const auto& commands = Backend().frames.back().commands;
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<SpriteDraw>(commands[0]));
+    EXPECT_EQ(std::get<TextDraw>(commands[1]).text, "ui");
+    EXPECT_EQ(std::get<TextDraw>(commands[2]).text, "20.0 ms (50 fps)");
+    pass.Reset();
+    Frames(1);
+    EXPECT_EQ(Backend().frames.back().commands.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests

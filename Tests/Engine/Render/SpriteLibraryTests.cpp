@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/SpriteDefinitionParser.h"
+#include "Engine/Render/SpriteLibrary.h"
+
+namespace Quillbarrow::Tests {
+namespace {
+
+using namespace Engine;
+
+constexpr const char* Definitions = R"({"sprites": [
+  {"name": "Coin", "width": 32, "height": 16, "pixelsPerUnit": 32, "pivot": [0.5, 0],
+   "layers": [{"shape": "circle", "fill": "#f2c230",
+               "outline": {"color": [0.5, 0.3, 0, 1], "width": 2}},
+              {"shape": "star", "points": 6, "rect": [8, 0, 16, 16],
+               "fill": {"from": "#ffffffff", "to": "#ffcc00", "gradient": "radial"}}]},
+  {"name": "Heart", "layers": [{"shape": "symbol", "symbol": "heart"}]}
+]})";
+
+TEST(SpriteLibrary, LoadsDefinitionsAndHandsOutOneHandlePerName) {
+    SpriteLibrary library;
+    EXPECT_EQ(library.LoadDefinitions(Definitions, "Art/Sprites.json"), 2);
+    const Sprite coin = library.Find("Coin");
+    ASSERT_TRUE(coin.IsValid());
+    EXPECT_EQ(coin, library.Get("Coin"));
+    EXPECT_EQ(coin.PixelSize(), Int2(32, 16));
+    EXPECT_FLOAT_EQ(coin.WorldSize().x, 1.0f);
+    EXPECT_FLOAT_EQ(coin.Pivot().y, 0.0f);
+    EXPECT_EQ(library.Find("Heart").PixelSize(), Int2(64, 64));
+    EXPECT_TRUE(library.White().IsValid());
+    EXPECT_NE(library.White(), coin);
+}
+
+TEST(SpriteLibrary, RasterizesEachSpriteOnceAndOnlyWhenAsked) {
+    SpriteLibrary library;
+    library.LoadDefinitions(Definitions, "Art/Sprites.json");
+    EXPECT_EQ(library.RasterizedCount(), 0);
+    const SpriteId coin = library.Find("Coin").Id();
+    const PixelImage& first = library.Pixels(coin);
+    const PixelImage& second = library.Pixels(coin);
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(library.RasterizedCount(), 1);
+    EXPECT_EQ(first.width, 32);
+    EXPECT_TRUE(library.Pixels(9999).Empty());
+}
+
+TEST(SpriteLibrary, KeepsTheFirstDefinitionOfANameAndWarnsOnceForUnknownNames) {
+    LogCapture log;
+    SpriteLibrary library;
+    library.LoadDefinitions(Definitions, "a.json");
+    EXPECT_EQ(library.LoadDefinitions(R"({"sprites": [{"name": "Coin", "width": 8}]})", "b.json"),
+              0);
+    EXPECT_EQ(library.Find("Coin").PixelSize().x, 32);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Coin\" is defined twice"));
+    EXPECT_FALSE(library.Get("Nope").IsValid());
+    EXPECT_FALSE(library.Get("Nope").IsValid());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+TEST(SpriteDefinitionParser, ReportsBadFieldsWithFileAndPathAndKeepsDefaults) {
+    const auto result = SpriteDefinitionParser::Parse(R"({"sprites": [
+        {"name": "A", "width": "wide", "pixelsPerUnit": -1,
+         "layers": [{"shape": "blob"},
+                    {"shape": "circle", "fill": "#12", "cornerRadius": "round"},
+                    {"shape": "polygon", "points": [[0, 0], [1]]},
+                    {"shape": "symbol", "symbol": "dragon"}]},
+        {"width": 4}
+    ]})",
+                                                      "Art/Bad.json");
+    ASSERT_EQ(result.sprites.size(), 1u);
+    const SpriteDefinition& a = result.sprites[0];
+    EXPECT_EQ(a.width, 64);
+    EXPECT_FLOAT_EQ(a.pixelsPerUnit, 100.0f);
+    EXPECT_EQ(a.layers.size(), 3u);
+    const std::vector<std::string> expected = {
+        "Art/Bad.json: sprites[0].width: expected a number",
+        "Art/Bad.json: sprites[0].pixelsPerUnit: must be positive; using 100",
+        "Art/Bad.json: sprites[0].layers[0].shape: unknown shape \"blob\"; the layer is skipped",
+        "Art/Bad.json: sprites[0].layers[1].cornerRadius: expected a number",
+        "Art/Bad.json: sprites[0].layers[1].fill: expected a colour (\"#rrggbb\", \"#rrggbbaa\" "
+        "or [r, g, b, a])",
+        "Art/Bad.json: sprites[0].layers[2].points[1]: expected [x, y]",
+        "Art/Bad.json: sprites[0].layers[2].points: a polygon needs at least three points",
+        "Art/Bad.json: sprites[0].layers[3].symbol: unknown symbol \"dragon\"",
+        "Art/Bad.json: sprites[1].name: a sprite needs a name; it is skipped",
+    };
+    EXPECT_EQ(result.errors, expected);
+}
+
+TEST(SpriteDefinitionParser, RejectsTextThatIsNotADefinitionsObject) {
+    for (const char* text : {"", "not json", "[1, 2]", "{\"sprites\": 3}"}) {
+        const auto result = SpriteDefinitionParser::Parse(text, "x.json");
+        EXPECT_TRUE(result.sprites.empty()) << text;
+        ASSERT_EQ(result.errors.size(), 1u) << text;
+        EXPECT_EQ(result.errors[0].rfind("x.json: ", 0), 0u) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Render/SpriteRasterizer.h"
+#include "Engine/Render/Symbols.h"
+
+namespace Quillbarrow::Tests {
+namespace {
+
+using namespace Engine;
+
+SpriteDefinition OneLayer(ShapeKind kind, int w, int h, Color fill) {
+    SpriteDefinition definition;
+    definition.width = w;
+    definition.height = h;
+    ShapeLayer layer;
+    layer.kind = kind;
+    layer.fill.from = layer.fill.to = fill;
+    definition.layers.push_back(layer);
+    return definition;
+}
+
+std::uint8_t AlphaAt(const PixelImage& image, int x, int y) {
+    return PixelImage::Alpha(image.At(x, y));
+}
+
+TEST(SpriteRasterizer, CircleIsOpaqueInsideClearOutsideAndSoftAtTheEdge) {
+    const PixelImage image =
+        SpriteRasterizer::Rasterize(OneLayer(ShapeKind::Circle, 32, 32, Color(1, 0, 0, 1)));
+    ASSERT_EQ(image.width, 32);
+    ASSERT_EQ(image.height, 32);
+    EXPECT_EQ(image.At(16, 16), PixelImage::Pack(255, 0, 0, 255));
+    EXPECT_EQ(AlphaAt(image, 0, 0), 0);
+    EXPECT_EQ(AlphaAt(image, 31, 31), 0);
+    // The pixel straddling the edge on the horizontal axis is partly covered.
+    const std::uint8_t edge = AlphaAt(image, 0, 16);
+    EXPECT_GT(edge, 0);
+    EXPECT_LT(edge, 255);
+}
+
+TEST(SpriteRasterizer, RoundedRectCutsItsCornersButFillsItsEdges) {
+    SpriteDefinition definition = OneLayer(ShapeKind::RoundedRect, 40, 20, Color::White());
+    definition.layers[0].cornerRadius = 8;
+    const PixelImage image = SpriteRasterizer::Rasterize(definition);
+    EXPECT_EQ(AlphaAt(image, 0, 0), 0);
+    EXPECT_EQ(AlphaAt(image, 20, 0), 255);
+    EXPECT_EQ(AlphaAt(image, 0, 10), 255);
+    EXPECT_EQ(AlphaAt(image, 39, 19), 0);
+}
+
+TEST(SpriteRasterizer, OutlineDrawsInsideTheEdgeOverTheFill) {
+    SpriteDefinition definition = OneLayer(ShapeKind::Rect, 20, 20, Color(0, 0, 1, 1));
+    definition.layers[0].outlineWidth = 3;
+    definition.layers[0].outlineColor = Color(0, 1, 0, 1);
+    const PixelImage image = SpriteRasterizer::Rasterize(definition);
+    EXPECT_EQ(image.At(1, 10), PixelImage::Pack(0, 255, 0, 255));
+    EXPECT_EQ(image.At(10, 10), PixelImage::Pack(0, 0, 255, 255));
+}
+
+TEST(SpriteRasterizer, VerticalGradientRunsFromTopToBottom) {
+    SpriteDefinition definition = OneLayer(ShapeKind::Rect, 8, 100, Color(1, 1, 1, 1));
+    definition.layers[0].fill = {Color(1, 1, 1, 1), Color(0, 0, 0, 1), GradientKind::Vertical};
+    const PixelImage image = SpriteRasterizer::Rasterize(definition);
+    EXPECT_GT(PixelImage::Red(image.At(4, 2)), 240);
+    EXPECT_LT(PixelImage::Red(image.At(4, 97)), 15);
+    EXPECT_NEAR(PixelImage::Red(image.At(4, 50)), 126, 3);
+}
+
+TEST(SpriteRasterizer, LaterLayersCoverEarlierOnesWithinTheirBounds) {
+    SpriteDefinition definition = OneLayer(ShapeKind::Rect, 20, 20, Color(1, 0, 0, 1));
+    ShapeLayer top;
+    top.kind = ShapeKind::Rect;
+    top.x = 10;
+    top.width = 10;
+    top.fill.from = top.fill.to = Color(0, 0, 1, 0.5f);
+    definition.layers.push_back(top);
+    const PixelImage image = SpriteRasterizer::Rasterize(definition);
+    EXPECT_EQ(image.At(5, 5), PixelImage::Pack(255, 0, 0, 255));
+    EXPECT_EQ(image.At(15, 5), PixelImage::Pack(128, 0, 128, 255));
+}
+
+TEST(SpriteRasterizer, ATurnedSpriteTurnsClockwiseInALargerImage) {
+    // Red on the left, blue on the right; a quarter turn clockwise puts the red on top.
+    SpriteDefinition definition = OneLayer(ShapeKind::Rect, 40, 10, Color(1, 0, 0, 1));
+    ShapeLayer right;
+    right.x = 20;
+    right.fill.from = right.fill.to = Color(0, 0, 1, 1);
+    definition.layers.push_back(right);
+    const PixelImage turned = SpriteRasterizer::RasterizeTurned(definition, 90.0f);
+    EXPECT_EQ(turned.width, 12);
+    EXPECT_EQ(turned.height, 42);
+    EXPECT_EQ(turned.At(6, 8), PixelImage::Pack(255, 0, 0, 255));
+    EXPECT_EQ(turned.At(6, 33), PixelImage::Pack(0, 0, 255, 255));
+    EXPECT_EQ(PixelImage::Alpha(turned.At(0, 21)), 0);
+    const PixelImage diagonal = SpriteRasterizer::RasterizeTurned(definition, 45.0f);
+    EXPECT_EQ(diagonal.width, diagonal.height);
+    EXPECT_EQ(PixelImage::Alpha(diagonal.At(0, 0)), 0);
+    EXPECT_EQ(PixelImage::Alpha(diagonal.At(diagonal.width / 2, diagonal.height / 2)), 255);
+}
+
+TEST(SpriteRasterizer, EverySymbolDrawsSomethingInsideItsBox) {
+    for (const std::string& name : Symbols::Names()) {
+        SpriteDefinition definition = OneLayer(ShapeKind::Symbol, 48, 48, Color::White());
+        definition.layers[0].symbol = name;
+        const PixelImage image = SpriteRasterizer::Rasterize(definition);
+        int covered = 0;
+        for (std::uint32_t pixel : image.pixels) {
+            covered += PixelImage::Alpha(pixel) > 128 ? 1 : 0;
+        }
+        EXPECT_GT(covered, 48 * 48 / 10) << name;
+        EXPECT_LT(covered, 48 * 48) << name;
+        EXPECT_EQ(AlphaAt(image, 0, 0), 0) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests
