@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Core/Scene.h"
+
+namespace Quillbarrow::Scenes {
+
+// The three scenes of the game, assembled in code.
+class GameScenes {
+public:
+    static constexpr const char* Menu = "Menu";
+    static constexpr int MenuBuildIndex = 0;
+    static constexpr const char* Game = "Game";
+    static constexpr int GameBuildIndex = 1;
+    static constexpr const char* Loading = "Loading";
+    static constexpr int LoadingBuildIndex = -1;  // reached by name only
+
+    static void BuildMenu(Engine::Scene& scene);
+    static void BuildGame(Engine::Scene& scene);
+    static void BuildLoading(Engine::Scene& scene);
+
+private:
+    // What the menu and the battle share: the game state, the sounds and the pooled views.
+    static void AddCore(Engine::Scene& scene);
+};
+
+}  // namespace Quillbarrow::Scenes

@@ -1,0 +1,39 @@
+#include "Scenes/Templates/ViewTemplates.h"
+
+#include "Scripts/Concretes/Controllers/ElfArcherProjectileVisualController.h"
+#include "Scripts/Concretes/Controllers/ElfSoldierFxController.h"
+#include "Scripts/Concretes/Controllers/EnemyVisualController.h"
+#include "Scripts/Concretes/Controllers/HumanWarriorProjectileVisualController.h"
+#include "Scripts/Concretes/Controllers/HumanWarriorSoldierFxController.h"
+#include "Scripts/Concretes/Controllers/WizardProjectileVisualController.h"
+#include "Scripts/Concretes/Controllers/WizardSoldierFxController.h"
+
+namespace Quillbarrow::Scenes {
+
+namespace {
+
+template <class View>
+Managers::PoolManager::Template ViewTemplate(const char* name) {
+    return Managers::PoolManager::Template::Of<View>(name, nullptr);
+}
+
+}  // namespace
+
+Managers::PoolManager::Authored ViewTemplates::PoolManagerFields() {
+    using namespace Controllers;
+    Managers::PoolManager::Authored fields;
+    fields.enemyVisualTemplate = ViewTemplate<EnemyVisualController>("EnemyVisual");
+    fields.wizardVisualTemplate =
+        ViewTemplate<WizardProjectileVisualController>("WizardProjectile");
+    fields.humanVisualTemplate =
+        ViewTemplate<HumanWarriorProjectileVisualController>("HumanWarriorProjectile");
+    fields.elfVisualTemplate =
+        ViewTemplate<ElfArcherProjectileVisualController>("ElfArcherProjectile");
+    fields.wizardSoldierFx = ViewTemplate<WizardSoldierFxController>("WizardSoldierFx");
+    fields.humanWarriorSoldierFx =
+        ViewTemplate<HumanWarriorSoldierFxController>("HumanWarriorSoldierFx");
+    fields.elfSoldierFx = ViewTemplate<ElfSoldierFxController>("ElfSoldierFx");
+    return fields;
+}
+
+}  // namespace Quillbarrow::Scenes

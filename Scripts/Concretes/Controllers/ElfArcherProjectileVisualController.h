@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Concretes/Controllers/ProjectileVisualController.h"
+
+namespace Quillbarrow::Controllers {
+
+// A distinct pool key; behaves as its base.
+class ElfArcherProjectileVisualController : public ProjectileVisualController {};
+
+}  // namespace Quillbarrow::Controllers

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Concretes/Controllers/SoldierFxController.h"
+
+namespace Quillbarrow::Controllers {
+
+// A distinct pool key; behaves as its base.
+class HumanWarriorSoldierFxController : public SoldierFxController {};
+
+}  // namespace Quillbarrow::Controllers

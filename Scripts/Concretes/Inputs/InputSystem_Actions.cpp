@@ -1,0 +1,100 @@
+#include "Scripts/Concretes/Inputs/InputSystem_Actions.h"
+
+#include <string>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Input/InputActionAssetReader.h"
+
+namespace Quillbarrow::Inputs {
+
+namespace {
+
+std::string ContentText() {
+    const auto text =
+        Engine::Runtime::Current().GetResources().ReadText(InputSystem_Actions::ContentPath);
+    if (!text) {
+        Engine::Log::Error(std::string(InputSystem_Actions::ContentPath) +
+                           ": missing; the game reads no input.");
+    }
+    return text.value_or(std::string());
+}
+
+std::unique_ptr<Engine::InputActionAsset> ReadAsset(std::string_view jsonText) {
+    Engine::InputActionAssetReader::Result result = Engine::InputActionAssetReader::Read(jsonText);
+    if (!result.asset) {
+        if (!jsonText.empty()) {
+            Engine::Log::Error(std::string(InputSystem_Actions::ContentPath) + ": " + result.error +
+                               "; the game reads no input.");
+        }
+        return std::make_unique<Engine::InputActionAsset>("InputSystem_Actions");
+    }
+    return std::move(result.asset);
+}
+
+Engine::InputActionMap* FindMap(const Engine::InputActionAsset& asset, std::string_view name) {
+    Engine::InputActionMap* map = asset.FindActionMap(name);
+    if (!map) {
+        Engine::Log::Error("The input actions have no map \"" + std::string(name) + "\".");
+    }
+    return map;
+}
+
+Engine::InputAction* FindAction(const Engine::InputActionMap* map, std::string_view name) {
+    if (!map) {
+        return nullptr;
+    }
+    Engine::InputAction* action = map->FindAction(name);
+    if (!action) {
+        Engine::Log::Error("The input map \"" + map->Name() + "\" has no action \"" +
+                           std::string(name) + "\".");
+    }
+    return action;
+}
+
+}  // namespace
+
+InputSystem_Actions::InputSystem_Actions() : InputSystem_Actions(ContentText()) {}
+
+InputSystem_Actions::InputSystem_Actions(std::string_view jsonText) : _asset(ReadAsset(jsonText)) {
+    FindActions();
+}
+
+void InputSystem_Actions::FindActions() {
+    _player.map = FindMap(*_asset, "Player");
+    _player.TouchPosition = FindAction(_player.map, "TouchPosition");
+    _player.Touch = FindAction(_player.map, "Touch");
+    _ui.map = FindMap(*_asset, "UI");
+    _ui.Navigate = FindAction(_ui.map, "Navigate");
+    _ui.Submit = FindAction(_ui.map, "Submit");
+    _ui.Cancel = FindAction(_ui.map, "Cancel");
+    _ui.Point = FindAction(_ui.map, "Point");
+    _ui.Click = FindAction(_ui.map, "Click");
+    _ui.RightClick = FindAction(_ui.map, "RightClick");
+    _ui.MiddleClick = FindAction(_ui.map, "MiddleClick");
+    _ui.ScrollWheel = FindAction(_ui.map, "ScrollWheel");
+    _ui.TrackedDevicePosition = FindAction(_ui.map, "TrackedDevicePosition");
+    _ui.TrackedDeviceOrientation = FindAction(_ui.map, "TrackedDeviceOrientation");
+}
+
+const Engine::InputControlScheme* InputSystem_Actions::KeyboardMouseScheme() const {
+    return _asset->FindControlScheme("Keyboard&Mouse");
+}
+
+const Engine::InputControlScheme* InputSystem_Actions::GamepadScheme() const {
+    return _asset->FindControlScheme("Gamepad");
+}
+
+const Engine::InputControlScheme* InputSystem_Actions::TouchScheme() const {
+    return _asset->FindControlScheme("Touch");
+}
+
+const Engine::InputControlScheme* InputSystem_Actions::JoystickScheme() const {
+    return _asset->FindControlScheme("Joystick");
+}
+
+const Engine::InputControlScheme* InputSystem_Actions::XRScheme() const {
+    return _asset->FindControlScheme("XR");
+}
+
+}  // namespace Quillbarrow::Inputs

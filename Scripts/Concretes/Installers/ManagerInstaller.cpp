@@ -1,0 +1,25 @@
+#include "Scripts/Concretes/Installers/ManagerInstaller.h"
+
+#include "Engine/Di/Container.h"
+#include "Scripts/Concretes/DataAccessLayers/PlayerPrefsDataSaveLoadDal.h"
+#include "Scripts/Concretes/Managers/GameManager.h"
+#include "Scripts/Concretes/Managers/SaveLoadManager.h"
+#include "Scripts/Concretes/Managers/SoundManager.h"
+#include "Scripts/Concretes/Managers/VossaSceneManager.h"
+
+namespace Quillbarrow::Installers {
+
+using namespace Abstracts::Services;
+using Abstracts::DataAccessLayers::IDataSaveLoadDal;
+
+void ManagerInstaller::InstallBindings(Engine::Container& container) {
+    container.BindFromComponentInHierarchy<IGameService, Managers::GameManager>();
+    container.BindFromComponentInHierarchy<ISoundService, Managers::SoundManager>();
+    container.BindNew<ISaveLoadService, Managers::SaveLoadManager, IDataSaveLoadDal>(
+        Engine::BindingCreation::NonLazy);
+    container.BindNew<IDataSaveLoadDal, DataAccessLayers::PlayerPrefsDataSaveLoadDal>(
+        Engine::BindingCreation::NonLazy);
+    container.BindNew<IVossaSceneService, Managers::VossaSceneManager, IGameService>();
+}
+
+}  // namespace Quillbarrow::Installers
