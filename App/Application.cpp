@@ -21,6 +21,7 @@
 #include "Engine/Core/RealClock.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Physics2D/Physics2DModule.h"
 #include "Engine/Render/RenderModule.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Tween/TweenManager.h"
@@ -82,6 +83,7 @@ SdlWindow& AddWindowModules(Runtime& runtime) {
 
 void AddServiceModules(Runtime& runtime, const CommandLine& line) {
     runtime.EmplaceModule<UiModule>().SetPointerSource(std::make_shared<InputSystemPointer>());
+    runtime.EmplaceModule<Physics2DModule>();
     runtime.EmplaceModule<Scheduler>();
     runtime.EmplaceModule<TweenManager>();
     runtime.EmplaceModule<Preferences>(line.dataDir.empty() ? Preferences::DefaultDirectory()

@@ -14,8 +14,8 @@
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/PoolManager.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
-#include "Tests/Scripts/TestSupport/TempDirectory.h"
 #include "Tests/Support/RuntimeFixture.h"
+#include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
 namespace {

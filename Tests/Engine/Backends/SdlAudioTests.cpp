@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -18,7 +17,7 @@
 #include "Engine/Audio/AudioModule.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/ClipSynthesizer.h"
-#include "Engine/Backends/Sdl/SdlAudioDevice.h"
+#include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Backends/Sdl/SdlAudioMixerBackend.h"
 #include "Engine/Backends/Sdl/SdlAudioOutput.h"
 #include "Engine/Core/Scene.h"
@@ -26,27 +25,14 @@
 
 namespace Quillbarrow::Tests {
 
+#if defined(QB_HAS_MIXER)
+
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr float ToneHz = 440.0f;
 constexpr double ToneSeconds = 0.3;
-
-struct Output {
-    const char* name;
-    std::function<std::unique_ptr<Engine::IAudioBackend>()> open;
-};
-
-std::vector<Output> Outputs() {
-    std::vector<Output> outputs = {
-        {"plain SDL", [] { return std::make_unique<Engine::SdlAudioDevice>(); }}};
-#if defined(QB_HAS_MIXER)
-    outputs.push_back(
-        {"SDL_mixer", [] { return std::make_unique<Engine::SdlAudioMixerBackend>(); }});
-#endif
-    return outputs;
-}
 
 // Channel 0 of what the disk driver wrote, in the format the output opened.
 std::vector<float> DecodeLeft(const std::vector<char>& bytes, SDL_AudioFormat format,
@@ -155,21 +141,17 @@ std::shared_ptr<const Engine::AudioClip> Tone() {
 
 struct Recording {
     std::vector<float> left;
-    int rate = 44100;
+    int rate = 0;
 };
 
-// Opens the output, lets the callback run, plays the tone and records well past its end.
-Recording Record(const Output& output, float masterGain) {
+// Opens the mixer, lets it run, plays the tone on one voice and records well past its end.
+Recording Record(float masterGain) {
     DiskAudio disk;
-    auto backend = output.open();
-    SDL_AudioFormat format = AUDIO_F32SYS;  // the disk driver keeps the format asked for
-    int channels = 2;
+    auto backend = std::make_unique<Engine::SdlAudioMixerBackend>();
     Recording recording;
-#if defined(QB_HAS_MIXER)
-    if (std::string(output.name) == "SDL_mixer") {
-        Mix_QuerySpec(&recording.rate, &format, &channels);
-    }
-#endif
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&recording.rate, &format, &channels);
     const auto bytesPerSecond =
         static_cast<std::uintmax_t>(recording.rate * channels * SDL_AUDIO_BITSIZE(format) / 8);
     EXPECT_TRUE(disk.WaitForMore(bytesPerSecond / 10));
@@ -185,22 +167,15 @@ Recording Record(const Output& output, float masterGain) {
 }  // namespace
 
 TEST(SdlAudioTest, WrittenSamplesCarryTheSynthesizedTone) {
-    for (const Output& output : Outputs()) {
-        SCOPED_TRACE(output.name);
-        const Recording recording = Record(output, 1.0f);
-        EXPECT_NEAR(Peak(recording.left), 0.8f, 0.05f);
-        const double hz = FrequencyOfSound(recording.left, recording.rate);
-        EXPECT_NEAR(hz, ToneHz, ToneHz * 0.02);
-    }
+    const Recording recording = Record(1.0f);
+    EXPECT_NEAR(Peak(recording.left), 0.8f, 0.05f);
+    EXPECT_NEAR(FrequencyOfSound(recording.left, recording.rate), ToneHz, ToneHz * 0.02);
 }
 
 TEST(SdlAudioTest, ZeroMasterGainWritesSilence) {
-    for (const Output& output : Outputs()) {
-        SCOPED_TRACE(output.name);
-        const Recording recording = Record(output, 0.0f);
-        ASSERT_FALSE(recording.left.empty());
-        EXPECT_LT(Peak(recording.left), 1e-4f);
-    }
+    const Recording recording = Record(0.0f);
+    ASSERT_FALSE(recording.left.empty());
+    EXPECT_LT(Peak(recording.left), 1e-4f);
 }
 
 class SdlAudioModuleTest : public RuntimeFixture {};
@@ -208,6 +183,7 @@ class SdlAudioModuleTest : public RuntimeFixture {};
 TEST_F(SdlAudioModuleTest, MasterVolumeAtFloorMutesWithoutStoppingTheVoice) {
     DiskAudio disk;
     auto& audio = Rt().EmplaceModule<Engine::AudioModule>(Engine::OpenSdlAudioOutput());
+    EXPECT_FALSE(Logs().Contains(Engine::LogLevel::Warning, "without sound"));
     Engine::AudioSource* source = nullptr;
     LoadScene("Sound", [&](Engine::Scene& scene) {
         source = &scene.CreateObject("Voice").AddComponent<Engine::AudioSource>();
@@ -222,7 +198,18 @@ TEST_F(SdlAudioModuleTest, MasterVolumeAtFloorMutesWithoutStoppingTheVoice) {
     ASSERT_TRUE(audio.Mixer().SetFloat("MasterVolume", 0.0f));
     Frames(12);
     EXPECT_FALSE(source->IsPlaying());
-    EXPECT_FALSE(Logs().Contains(Engine::LogLevel::Warning, "without sound"));
 }
+
+#else
+
+// Without SDL_mixer (the cross build) the game runs silent, and says so.
+TEST(SdlAudioTest, WithoutTheMixerTheOutputRecordsAndWarns) {
+    Engine::LogCapture log;
+    const auto output = Engine::OpenSdlAudioOutput();
+    EXPECT_NE(dynamic_cast<Engine::RecordingAudioBackend*>(output.get()), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "without sound"));
+}
+
+#endif
 
 }  // namespace Quillbarrow::Tests

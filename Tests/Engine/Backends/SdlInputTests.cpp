@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "Engine/Backends/Headless/HeadlessInputPointer.h"
 #include "Engine/Backends/Sdl/SdlEventPump.h"
 #include "Engine/Backends/Sdl/SdlInputPointerSource.h"
 #include "Engine/Input/InputActionAssetReader.h"
@@ -118,26 +117,27 @@ TEST_F(SdlInputTest, TouchIsCountedOnceDespiteSynthesizedMouseEvents) {
     EXPECT_EQ(releases, 1);
 }
 
-TEST_F(SdlInputTest, PressAndReleaseInOneFrameReachTheUiPointer) {
-    Engine::HeadlessInputPointer uiPointer;
+TEST_F(SdlInputTest, PressAndReleaseInOneFrameReachTheMergedPointer) {
+    const Engine::PointerState& pointer = Rt().GetModule<Engine::InputSystem>().Pointer();
     PushFinger(SDL_FINGERDOWN, 0.25f, 0.5f);
     PushFinger(SDL_FINGERUP, 0.25f, 0.5f);
     Frames(1);
     EXPECT_TRUE(touch->WasPressedThisFrame());
     EXPECT_TRUE(touch->WasReleasedThisFrame());
-    const Engine::PointerFrame frame = uiPointer.ReadPointer();
-    EXPECT_TRUE(frame.pressedThisFrame);
-    EXPECT_TRUE(frame.releasedThisFrame);
-    EXPECT_FALSE(frame.isDown);
-    EXPECT_EQ(frame.position, (Float2{135, 480}));
+    EXPECT_TRUE(pointer.pressedThisFrame);
+    EXPECT_TRUE(pointer.releasedThisFrame);
+    EXPECT_FALSE(pointer.isDown);
+    EXPECT_EQ(pointer.position, (Float2{135, 480}));
     Frames(1);
-    EXPECT_FALSE(uiPointer.ReadPointer().pressedThisFrame);
+    EXPECT_FALSE(pointer.pressedThisFrame);
+    EXPECT_FALSE(pointer.releasedThisFrame);
 }
 
-// A window twice the game's size, with the logical size the game window sets: SDL hands over
-// game pixels for both mouse and finger.
-TEST_F(SdlInputTest, ScaledWindowReportsGamePixels) {
-    SDL_Window* window = SDL_CreateWindow("input", 0, 0, 1080, 1920, SDL_WINDOW_HIDDEN);
+// A square window shows the portrait game letterboxed (scale 1.125, bars of 236.25 points on
+// both sides); with the logical size the game window sets, SDL hands over game pixels for the
+// mouse and positions inside the game area for fingers.
+TEST_F(SdlInputTest, LetterboxedWindowReportsGamePixels) {
+    SDL_Window* window = SDL_CreateWindow("input", 0, 0, 1080, 1080, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
@@ -147,10 +147,16 @@ TEST_F(SdlInputTest, ScaledWindowReportsGamePixels) {
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = SDL_GetWindowID(window);
     event.motion.x = 540;
-    event.motion.y = 480;
+    event.motion.y = 270;
     SDL_PushEvent(&event);
     Frames(1);
     EXPECT_EQ(position->ReadVector2(), (Float2{270, 720}));
+
+    PushFinger(SDL_FINGERDOWN, 270.0f / 1080.0f, 0.5f);
+    Frames(1);
+    const Float2 finger = position->ReadVector2();
+    EXPECT_NEAR(finger.x, 30.0f, 1.0f);
+    EXPECT_NEAR(finger.y, 480.0f, 1.0f);
 
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -10,7 +10,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
-#include "Tests/Engine/Storage/TempDirectory.h"
+#include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
 namespace {

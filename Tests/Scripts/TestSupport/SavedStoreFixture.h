@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Engine/Storage/Preferences.h"
-#include "Tests/Scripts/TestSupport/TempDirectory.h"
 #include "Tests/Support/RuntimeFixture.h"
+#include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
 

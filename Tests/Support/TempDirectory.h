@@ -11,8 +11,7 @@ namespace Quillbarrow::Tests {
 class TempDirectory {
 public:
     TempDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qb-storage-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "qb-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             throw std::runtime_error("mkdtemp failed");
         }
