@@ -1,10 +1,13 @@
 #include "Engine/Render/RenderModule.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DebugDraw.h"
 #include "Engine/Render/Renderer.h"
 
 namespace Quillbarrow::Engine {
@@ -97,10 +100,30 @@ void RenderModule::BuildFrame() {
     for (auto& [id, pass] : _uiPasses) {
         pass(_frame);
     }
+    if (camera) {
+        AppendDebugLines(camera->View());
+    }
+    const double now = Runtime::Current().GetTime().TimeSinceStart();
+    std::erase_if(_debugLines, [now](const DebugLine& line) { return line.endTime <= now; });
     for (TextDraw& label : _labels) {
         _frame.commands.emplace_back(std::move(label));
     }
     _labels.clear();
+}
+
+// Each line is a thin plain rectangle turned along it.
+void RenderModule::AppendDebugLines(const CameraView& view) {
+    for (const DebugLine& line : _debugLines) {
+        const Float2 from = view.WorldToTarget(line.from.Xy());
+        const Float2 to = view.WorldToTarget(line.to.Xy());
+        const Float2 along = to - from;
+        SpriteDraw draw;
+        draw.center = (from + to) * 0.5f;
+        draw.size = {Length(along), DebugDraw::LineWidthPixels};
+        draw.rotation = std::atan2(along.y, along.x) * 180.0f / std::numbers::pi_v<float>;
+        draw.color = line.color;
+        _frame.commands.emplace_back(draw);
+    }
 }
 
 }  // namespace Quillbarrow::Engine

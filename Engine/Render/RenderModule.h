@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Lifetime.h"
 #include "Engine/Core/RuntimeModule.h"
+#include "Engine/Render/CameraView.h"
+#include "Engine/Render/DebugLine.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/IRenderBackend.h"
 #include "Engine/Render/SpriteLibrary.h"
@@ -53,6 +55,8 @@ public:
     // long as the returned handle lives.
     [[nodiscard]] UiPass AddUiPass(std::function<void(DrawList&)> pass);
     void QueueLabel(TextDraw label) { _labels.push_back(std::move(label)); }
+    void QueueDebugLine(const DebugLine& line) { _debugLines.push_back(line); }
+    [[nodiscard]] const std::vector<DebugLine>& DebugLines() const { return _debugLines; }
 
     void Tick(FrameStage stage) override;
 
@@ -65,6 +69,7 @@ private:
     };
 
     void BuildFrame();
+    void AppendDebugLines(const CameraView& view);
     void CollectRenderers(Scene& scene);
 
     std::unique_ptr<IRenderBackend> _backend;
@@ -75,6 +80,7 @@ private:
 
     std::vector<std::pair<int, std::function<void(DrawList&)>>> _uiPasses;
     std::vector<TextDraw> _labels;
+    std::vector<DebugLine> _debugLines;
     int _nextPassId = 1;
     Lifetime _lifetime;
 };
