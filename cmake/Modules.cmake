@@ -16,10 +16,13 @@ function(qb_test_suite name dir)
     if(NOT srcs)
         return()
     endif()
-    add_executable(${name} ${srcs})
-    target_link_libraries(${name} PRIVATE ${ARGN} qb_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QB_CONTENT_DIR=${PROJECT_SOURCE_DIR}/Content")
+    add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/Tests/Support/TestMain.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN} qb_test_support GTest::gtest GTest::gmock)
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        # Tests that only mean something on real hardware skip themselves under the emulator.
+        target_compile_definitions(${name} PRIVATE QB_TESTS_EMULATED=1)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # qb_library(<name> DIRS <dir>... [EXCLUDE <regex>] LIBS <lib>...): a static library of the

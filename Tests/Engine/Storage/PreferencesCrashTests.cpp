@@ -68,6 +68,10 @@ KilledRun KillWriterAfter(const std::filesystem::path& directory, int reports) {
 }
 
 TEST(PreferencesCrash, AKilledWriterLeavesTheLastCompletedOrInFlightWrite) {
+#ifdef QB_TESTS_EMULATED
+    // A forked child of an emulated process can spin forever inside the emulator.
+    GTEST_SKIP() << "fork and kill under the CPU emulator test the emulator, not the store";
+#endif
     TempDirectory temp;
     std::mt19937 random(20261227);
     std::uniform_int_distribution<int> reportsBeforeKill(0, 40);
