@@ -27,50 +27,60 @@ Archetype::Archetype(std::vector<ComponentTypeId> types) : _types(std::move(type
 }
 
 std::size_t Archetype::AddRow(Entity entity) {
-    for (std::size_t i = 0; i < _types.size(); ++i) {
-        if (_columns[i]) {
-            _columns[i]->PushDefault();
-        }
-        if (_isEnableable[i]) {
-            _enabled[i].push_back(1);
-        }
-    }
-    _entities.push_back(entity);
+    AddRows({&entity, 1});
     return _entities.size() - 1;
 }
 
+void Archetype::AddRows(std::span<const Entity> entities) {
+    for (std::size_t i = 0; i < _types.size(); ++i) {
+        if (_columns[i]) {
+            _columns[i]->PushDefaults(entities.size());
+        }
+        if (_isEnableable[i]) {
+            _enabled[i].resize(_enabled[i].size() + entities.size(), 1);
+        }
+    }
+    _entities.insert(_entities.end(), entities.begin(), entities.end());
+}
+
 template <class Transfer>
-std::size_t Archetype::TransferRow(std::size_t row, Archetype& target, Entity entity,
-                                   Transfer&& transfer) const {
+void Archetype::TransferRow(std::size_t row, Archetype& target, std::span<const Entity> entities,
+                            Transfer&& transfer) const {
+    const std::size_t count = entities.size();
     for (std::size_t t = 0; t < target._types.size(); ++t) {
         const int source = IndexOf(target._types[t]);
         if (target._columns[t]) {
             if (source >= 0) {
-                transfer(*target._columns[t], *_columns[source], row);
+                transfer(*target._columns[t], *_columns[source], row, count);
             } else {
-                target._columns[t]->PushDefault();
+                target._columns[t]->PushDefaults(count);
             }
         }
         if (target._isEnableable[t]) {
-            target._enabled[t].push_back(source >= 0 ? _enabled[source][row] : 1);
+            // A copy first: the source may be this very vector.
+            const std::uint8_t bit = source >= 0 ? _enabled[source][row] : 1;
+            auto& bits = target._enabled[t];
+            bits.resize(bits.size() + count, bit);
         }
     }
-    target._entities.push_back(entity);
-    return target._entities.size() - 1;
+    target._entities.insert(target._entities.end(), entities.begin(), entities.end());
 }
 
 std::size_t Archetype::MoveRowTo(std::size_t row, Archetype& target, Entity entity) {
-    const std::size_t newRow =
-        TransferRow(row, target, entity,
-                    [](IColumn& to, IColumn& from, std::size_t r) { to.PushMove(from, r); });
+    TransferRow(
+        row, target, {&entity, 1},
+        [](IColumn& to, IColumn& from, std::size_t r, std::size_t) { to.PushMove(from, r); });
+    const std::size_t newRow = target._entities.size() - 1;
     RemoveRow(row);
     return newRow;
 }
 
-std::size_t Archetype::CopyRowTo(std::size_t row, Archetype& target, Entity entity) const {
-    return TransferRow(row, target, entity, [](IColumn& to, const IColumn& from, std::size_t r) {
-        to.PushCopy(from, r);
-    });
+void Archetype::CopyRowTo(std::size_t row, Archetype& target,
+                          std::span<const Entity> entities) const {
+    TransferRow(row, target, entities,
+                [](IColumn& to, const IColumn& from, std::size_t r, std::size_t count) {
+                    to.PushCopies(from, r, count);
+                });
 }
 
 Entity Archetype::RemoveRow(std::size_t row) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -37,12 +38,14 @@ public:
         return _enabled[index];
     }
 
-    // A new row of default values, every enableable type on.
+    // A new row of default values, every enableable type on; AddRows makes one per entity.
     std::size_t AddRow(Entity entity);
+    void AddRows(std::span<const Entity> entities);
     // Moves (or copies) the row into another archetype: shared types keep their values and
-    // enabled bits, new ones start default and enabled. Returns the new row.
+    // enabled bits, new ones start default and enabled. Returns the new row. CopyRowTo appends
+    // one copy per entity.
     std::size_t MoveRowTo(std::size_t row, Archetype& target, Entity entity);
-    std::size_t CopyRowTo(std::size_t row, Archetype& target, Entity entity) const;
+    void CopyRowTo(std::size_t row, Archetype& target, std::span<const Entity> entities) const;
     // Removes the row; returns the entity that moved into its place, or null.
     Entity RemoveRow(std::size_t row);
 
@@ -51,14 +54,14 @@ public:
 
 private:
     template <class Transfer>
-    std::size_t TransferRow(std::size_t row, Archetype& target, Entity entity,
-                            Transfer&& transfer) const;
+    void TransferRow(std::size_t row, Archetype& target, std::span<const Entity> entities,
+                     Transfer&& transfer) const;
 
     std::vector<ComponentTypeId> _types;
     std::vector<std::int16_t> _slots;
     std::vector<std::unique_ptr<IColumn>> _columns;
     std::vector<std::vector<std::uint8_t>> _enabled;
-    std::vector<bool> _isEnableable;
+    std::vector<std::uint8_t> _isEnableable;
     std::vector<Entity> _entities;
     // Few per archetype: a short list beats a hash map here.
     std::vector<std::pair<std::uint32_t, Archetype*>> _edges;

@@ -13,8 +13,8 @@ class IColumn {
 public:
     virtual ~IColumn() = default;
     [[nodiscard]] virtual std::size_t Size() const = 0;
-    virtual void PushDefault() = 0;
-    virtual void PushCopy(const IColumn& source, std::size_t row) = 0;
+    virtual void PushDefaults(std::size_t count) = 0;
+    virtual void PushCopies(const IColumn& source, std::size_t row, std::size_t count) = 0;
     virtual void PushMove(IColumn& source, std::size_t row) = 0;
     virtual void Assign(std::size_t row, const IColumn& source, std::size_t sourceRow) = 0;
     // Moves the last value into row and drops the last.
@@ -26,9 +26,14 @@ template <class T>
 class Column final : public IColumn {
 public:
     [[nodiscard]] std::size_t Size() const override { return _values.size(); }
-    void PushDefault() override { _values.emplace_back(); }
-    void PushCopy(const IColumn& source, std::size_t row) override {
-        _values.push_back(Cast(source)._values[row]);
+    void PushDefaults(std::size_t count) override { _values.resize(_values.size() + count); }
+    void PushCopies(const IColumn& source, std::size_t row, std::size_t count) override {
+        if (&source == this) {
+            const T value = _values[row];  // growing may move the original
+            _values.insert(_values.end(), count, value);
+        } else {
+            _values.insert(_values.end(), count, Cast(source)._values[row]);
+        }
     }
     void PushMove(IColumn& source, std::size_t row) override {
         _values.push_back(std::move(Cast(source)._values[row]));

@@ -1,6 +1,9 @@
 #include "Engine/Ecs/EntityCommandBuffer.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
+#include "Engine/Ecs/Prefab.h"
 
 namespace Quillbarrow::Engine::Ecs {
 
@@ -15,20 +18,15 @@ const char* OpName(int op) {
 
 Entity EntityCommandBuffer::CreateEntity() {
     const Entity placeholder = NewPlaceholder();
-    Command command;
-    command.op = Op::Create;
-    command.placeholder = static_cast<std::uint32_t>(-placeholder.Index - 1);
-    _commands.push_back(command);
+    _commands.push_back(
+        Command{Op::Create, false, 0, static_cast<std::uint32_t>(-placeholder.Index - 1), {}});
     return placeholder;
 }
 
 Entity EntityCommandBuffer::Instantiate(Entity source) {
     const Entity placeholder = NewPlaceholder();
-    Command command;
-    command.op = Op::Instantiate;
-    command.source = source;
-    command.placeholder = static_cast<std::uint32_t>(-placeholder.Index - 1);
-    _commands.push_back(command);
+    _commands.push_back(Command{Op::Instantiate, false, 0,
+                                static_cast<std::uint32_t>(-placeholder.Index - 1), source});
     return placeholder;
 }
 
@@ -43,22 +41,22 @@ Entity EntityCommandBuffer::NewPlaceholder() {
 
 void EntityCommandBuffer::Record(Op op, Entity entity, ComponentTypeId type, bool flag,
                                  std::uint32_t payload) {
-    Command command;
-    command.op = op;
-    command.entity = entity;
-    command.type = type;
-    command.flag = flag;
-    command.payload = payload;
-    _commands.push_back(command);
+    _commands.push_back(Command{op, flag, type, payload, entity});
 }
 
 void EntityCommandBuffer::Playback() {
     // Commands played here may not record into this same buffer, so walking by index is safe.
+    _placedUntil = 0;
     for (std::size_t i = 0; i < _commands.size(); ++i) {
-        Play(_commands[i]);
+        if (IsCreation(_commands[i].op)) {
+            PlayCreation(i);
+        } else {
+            Play(_commands[i]);
+        }
     }
     _commands.clear();
     _placeholders.clear();
+    _placedUntil = 0;
     for (auto& payload : _payloads) {
         if (payload) {
             payload->Clear();
@@ -67,10 +65,6 @@ void EntityCommandBuffer::Playback() {
 }
 
 void EntityCommandBuffer::Play(const Command& command) {
-    if (command.op == Op::Create || command.op == Op::Instantiate) {
-        PlayCreation(command);
-        return;
-    }
     Entity entity;
     if (!Resolve(command, entity)) {
         return;
@@ -103,16 +97,75 @@ void EntityCommandBuffer::Play(const Command& command) {
     }
 }
 
-void EntityCommandBuffer::PlayCreation(const Command& command) {
-    Entity made = Entity::Null();
-    if (command.op == Op::Create) {
-        made = _entities->CreateEntity();
-    } else if (!_entities->Exists(command.source) || _entities->IsHusk(command.source)) {
-        Skip(command, command.source, "does not exist");
-    } else {
-        made = _entities->Instantiate(command.source);
+// A new entity is placed at once in the archetype its leading adds lead to; those commands still
+// play in turn and find their component already there. A run of creations from one source with
+// the same leading adds, each followed only by its own commands, is placed together: those
+// commands touch nothing but their own entity. Values, enabled bits, handles, rows, logs and the
+// order archetypes are made in stay those of playing one command at a time.
+void EntityCommandBuffer::PlayCreation(std::size_t index) {
+    if (index < _placedUntil) {
+        return;  // placed with the first creation of its run
     }
-    _placeholders[command.placeholder] = made;
+    const Command& command = _commands[index];
+    if (command.op == Op::Instantiate &&
+        (!_entities->Exists(command.entity) || _entities->IsHusk(command.entity))) {
+        Skip(command, command.entity, "does not exist");
+        _placeholders[command.payload] = Entity::Null();
+        return;
+    }
+    // An instance has the source's types but the template mark; a new entity has none.
+    const Archetype* source =
+        command.op == Op::Instantiate ? _entities->ArchetypeOf(command.entity) : nullptr;
+    std::size_t end = CollectLeadingAdds(index, source, _leadingAdds);
+    std::size_t count = 1;
+    while (end < _commands.size() && ContinuesRun(command, _commands[end], count)) {
+        const std::size_t next = CollectLeadingAdds(end, source, _runAdds);
+        if (_runAdds != _leadingAdds) {
+            break;
+        }
+        end = next;
+        ++count;
+    }
+    _placedUntil = end;
+    const std::span<Entity> made(_placeholders.data() + command.payload, count);
+    if (command.op == Op::Create) {
+        _entities->CreateEntitiesWith(_leadingAdds, made);
+    } else {
+        _entities->InstantiateWith(command.entity, _leadingAdds, made);
+    }
+}
+
+bool EntityCommandBuffer::ContinuesRun(const Command& first, const Command& next,
+                                       std::size_t count) {
+    return next.op == first.op && next.payload == first.payload + count &&
+           (first.op == Op::Create || next.entity == first.entity);
+}
+
+// The types added by the commands right after the creation that name the new entity, up to the
+// first that removes, destroys, names another entity or reaches a component it lacks so far:
+// that one would fail now and must not find a component added later. Returns where they end.
+std::size_t EntityCommandBuffer::CollectLeadingAdds(std::size_t index, const Archetype* source,
+                                                    std::vector<ComponentTypeId>& adds) const {
+    adds.clear();
+    const ComponentTypeId prefab = ComponentTypes::Of<Prefab>();
+    const Entity placeholder{-static_cast<int>(_commands[index].payload) - 1, 0};
+    std::size_t i = index + 1;
+    for (; i < _commands.size(); ++i) {
+        const Command& next = _commands[i];
+        if (next.entity != placeholder || IsCreation(next.op)) {
+            break;
+        }
+        const bool has = std::find(adds.begin(), adds.end(), next.type) != adds.end() ||
+                         (source && next.type != prefab && source->Has(next.type));
+        if (next.op == Op::Add) {
+            if (!has) {
+                adds.push_back(next.type);
+            }
+        } else if (next.op == Op::Destroy || next.op == Op::Remove || !has) {
+            break;
+        }
+    }
+    return i;
 }
 
 bool EntityCommandBuffer::Resolve(const Command& command, Entity& entity) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -48,14 +49,14 @@ public:
 private:
     enum class Op : std::uint8_t { Create, Instantiate, Destroy, Add, Set, Remove, Enable, Append };
 
+    // Sixteen bytes, built in place: recording is a single store of the whole command.
     struct Command {
         Op op = Op::Create;
         bool flag = false;  // enabled state, or whether Add carries a value
         ComponentTypeId type = 0;
-        Entity entity{};
-        Entity source{};                // Instantiate: the entity copied
-        std::uint32_t payload = 0;      // row in the type's payload column
-        std::uint32_t placeholder = 0;  // Create and Instantiate: which placeholder it fills
+        // Row in the type's payload column; for Create and Instantiate, the placeholder filled.
+        std::uint32_t payload = 0;
+        Entity entity{};  // for Instantiate, the entity copied
     };
 
     template <class T>
@@ -64,8 +65,15 @@ private:
     void Record(Op op, Entity entity, ComponentTypeId type, bool flag = false,
                 std::uint32_t payload = 0);
 
+    [[nodiscard]] static bool IsCreation(Op op) {
+        return op == Op::Create || op == Op::Instantiate;
+    }
     void Play(const Command& command);
-    void PlayCreation(const Command& command);
+    void PlayCreation(std::size_t index);
+    [[nodiscard]] static bool ContinuesRun(const Command& first, const Command& next,
+                                           std::size_t count);
+    std::size_t CollectLeadingAdds(std::size_t index, const Archetype* source,
+                                   std::vector<ComponentTypeId>& adds) const;
     [[nodiscard]] bool Resolve(const Command& command, Entity& entity) const;
     void PlayAdd(const Command& command, Entity entity);
     void PlaySet(const Command& command, Entity entity);
@@ -76,6 +84,10 @@ private:
     std::vector<Command> _commands;
     std::vector<std::unique_ptr<IColumn>> _payloads;  // by component type id
     std::vector<Entity> _placeholders;
+    // Scratch of PlayCreation: the leading adds of a run, and those of the creation after it.
+    std::vector<ComponentTypeId> _leadingAdds;
+    std::vector<ComponentTypeId> _runAdds;
+    std::size_t _placedUntil = 0;  // creations before this command are placed
 };
 
 template <class T>

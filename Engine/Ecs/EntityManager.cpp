@@ -11,12 +11,18 @@ EntityManager::EntityManager() {
 EntityManager::~EntityManager() = default;
 
 Entity EntityManager::CreateEntity() {
+    Entity made;
+    CreateEntitiesWith({}, {&made, 1});
+    return made;
+}
+
+void EntityManager::CreateEntitiesWith(std::span<const ComponentTypeId> added,
+                                       std::span<Entity> made) {
     RequireNoIteration("CreateEntity");
-    const Entity entity = Allocate();
-    Record& record = _records[entity.Index];
-    record.archetype = _byTypes.at({});
-    record.row = record.archetype->AddRow(entity);
-    return entity;
+    Archetype& target = WithAdded(*_archetypes.front(), added);
+    const std::size_t firstRow = target.Size();
+    AllocateInto(target, firstRow, made);
+    target.AddRows(made);
 }
 
 Entity EntityManager::Allocate() {
@@ -50,6 +56,13 @@ void EntityManager::DestroyEntity(Entity entity) {
 }
 
 Entity EntityManager::Instantiate(Entity source) {
+    Entity made;
+    InstantiateWith(source, {}, {&made, 1});
+    return made;
+}
+
+void EntityManager::InstantiateWith(Entity source, std::span<const ComponentTypeId> added,
+                                    std::span<Entity> made) {
     RequireNoIteration("Instantiate");
     const Record& from = Require(source, "Instantiate");
     if (from.husk) {
@@ -57,14 +70,22 @@ Entity EntityManager::Instantiate(Entity source) {
     }
     Archetype* sourceArchetype = from.archetype;
     const std::size_t sourceRow = from.row;
-    Archetype& target = sourceArchetype->IsPrefab()
-                            ? Neighbour(*sourceArchetype, ComponentTypes::Of<Prefab>(), false)
-                            : *sourceArchetype;
-    const Entity entity = Allocate();
-    Record& record = _records[entity.Index];
-    record.archetype = &target;
-    record.row = sourceArchetype->CopyRowTo(sourceRow, target, entity);
-    return entity;
+    Archetype& instance = sourceArchetype->IsPrefab()
+                              ? Neighbour(*sourceArchetype, ComponentTypes::Of<Prefab>(), false)
+                              : *sourceArchetype;
+    Archetype& target = WithAdded(instance, added);
+    AllocateInto(target, target.Size(), made);
+    sourceArchetype->CopyRowTo(sourceRow, target, made);
+}
+
+// Handles and records for rows about to be appended to the target from firstRow on.
+void EntityManager::AllocateInto(Archetype& target, std::size_t firstRow, std::span<Entity> made) {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        made[i] = Allocate();
+        Record& record = _records[made[i].Index];
+        record.archetype = &target;
+        record.row = firstRow + i;
+    }
 }
 
 bool EntityManager::Exists(Entity entity) const {
@@ -125,6 +146,11 @@ bool EntityManager::SetTypeEnabled(Entity entity, ComponentTypeId type, bool ena
     }
     record->archetype->EnabledAt(index)[record->row] = enabled ? 1 : 0;
     return true;
+}
+
+const Archetype* EntityManager::ArchetypeOf(Entity entity) const {
+    const Record* record = Find(entity);
+    return record ? record->archetype : nullptr;
 }
 
 IColumn* EntityManager::StorageOf(Entity entity, ComponentTypeId type, std::size_t& row) const {
@@ -208,6 +234,17 @@ Archetype& EntityManager::HuskArchetype(const Archetype& from) {
         }
     }
     return ArchetypeFor(std::move(kept));
+}
+
+// Walks the add edges type by type, so archetypes are made in the order single adds make them.
+Archetype& EntityManager::WithAdded(Archetype& from, std::span<const ComponentTypeId> added) {
+    Archetype* target = &from;
+    for (ComponentTypeId type : added) {
+        if (!target->Has(type)) {
+            target = &Neighbour(*target, type, true);
+        }
+    }
+    return *target;
 }
 
 void EntityManager::MoveTo(Entity entity, Record& record, Archetype& target) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,10 +60,17 @@ public:
     void MarkAsPrefab(Entity entity) { AddComponent<Prefab>(entity); }
 
     // Type-erased forms, used by command buffers. They return false instead of throwing.
+    // Makes made.size() entities, one after the other, each ending as if the added types were
+    // then added in turn; all are placed together instead of moving once per type.
+    void CreateEntitiesWith(std::span<const ComponentTypeId> added, std::span<Entity> made);
+    void InstantiateWith(Entity source, std::span<const ComponentTypeId> added,
+                         std::span<Entity> made);
     bool AddType(Entity entity, ComponentTypeId type);
     bool RemoveType(Entity entity, ComponentTypeId type);
     [[nodiscard]] bool HasType(Entity entity, ComponentTypeId type) const;
     bool SetTypeEnabled(Entity entity, ComponentTypeId type, bool enabled);
+    // The archetype that holds the entity, or null.
+    [[nodiscard]] const Archetype* ArchetypeOf(Entity entity) const;
     // The storage column and row of the entity's component, or null.
     [[nodiscard]] IColumn* StorageOf(Entity entity, ComponentTypeId type, std::size_t& row) const;
 
@@ -96,6 +104,8 @@ private:
     Archetype& ArchetypeFor(std::vector<ComponentTypeId> types);
     Archetype& Neighbour(Archetype& from, ComponentTypeId type, bool adding);
     Archetype& HuskArchetype(const Archetype& from);
+    Archetype& WithAdded(Archetype& from, std::span<const ComponentTypeId> added);
+    void AllocateInto(Archetype& target, std::size_t firstRow, std::span<Entity> made);
     void MoveTo(Entity entity, Record& record, Archetype& target);
     void Free(Entity entity, Record& record);
 

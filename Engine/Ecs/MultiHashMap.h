@@ -11,33 +11,38 @@ namespace Quillbarrow::Engine::Ecs {
 // A hash map from a key to any number of values, rebuilt often: Clear forgets every entry but
 // keeps the room, so a map refilled each frame allocates only while it grows. Values of one key
 // come back in insertion order; all values together, in insertion order too.
+//
+// Layout: values in insertion order, each linked to the next value of its key; an open-addressed
+// table holds one slot per distinct key with the first and last value of its chain. The table is
+// sized by distinct keys, not values, so with many values per key it stays in the nearest cache.
 template <class TKey, class TValue, class THash = std::hash<TKey>>
 class MultiHashMap {
 public:
     explicit MultiHashMap(std::size_t capacity = 0) { Reserve(capacity); }
 
     void Add(const TKey& key, const TValue& value) {
-        if (_nodes.size() + 1 > _buckets.size()) {
-            Rehash(_buckets.empty() ? 16 : _buckets.size() * 2);
+        const auto index = static_cast<std::int32_t>(_nodes.size());
+        // Neighbouring adds often share a key: the last slot is checked before hashing.
+        if (_last >= _slots.size() || !(_slots[_last].key == key) || _slots[_last].head < 0) {
+            _last = FindOrInsert(key);
         }
-        // The bucket comes from the argument, not from the node just stored: reading the key back
-        // through a partial store forward stalls the insertion loop.
-        const std::size_t bucket = Bucket(key);
-        _nodes.push_back(Node{key, value, -1});
-        Link(static_cast<std::int32_t>(_nodes.size() - 1), bucket);
+        Slot& slot = _slots[_last];
+        if (slot.tail < 0) {
+            slot.head = index;
+        } else {
+            _nodes[slot.tail].next = index;
+        }
+        slot.tail = index;
+        _nodes.push_back(Node{value, -1});
     }
 
     void Clear() {
-        std::fill(_buckets.begin(), _buckets.end(), Chain{});
+        std::fill(_slots.begin(), _slots.end(), Slot{});
+        _keyCount = 0;
         _nodes.clear();
     }
 
-    void Reserve(std::size_t capacity) {
-        _nodes.reserve(capacity);
-        if (capacity > _buckets.size()) {
-            Rehash(BucketCountFor(capacity));
-        }
-    }
+    void Reserve(std::size_t capacity) { _nodes.reserve(capacity); }
 
     [[nodiscard]] std::size_t Count() const { return _nodes.size(); }
     [[nodiscard]] bool IsEmpty() const { return _nodes.empty(); }
@@ -46,13 +51,8 @@ public:
     // visit(value) for each value of the key; a visitor that returns bool stops at false.
     template <class F>
     void ForEachValue(const TKey& key, F&& visit) const {
-        if (_buckets.empty()) {
-            return;
-        }
-        for (std::int32_t i = _buckets[Bucket(key)].head; i >= 0; i = _nodes[i].next) {
-            if (!(_nodes[i].key == key)) {
-                continue;
-            }
+        const Slot* slot = Find(key);
+        for (std::int32_t i = slot ? slot->head : -1; i >= 0; i = _nodes[i].next) {
             if constexpr (std::is_same_v<std::invoke_result_t<F&, const TValue&>, bool>) {
                 if (!visit(_nodes[i].value)) {
                     return;
@@ -80,48 +80,78 @@ public:
 
 private:
     struct Node {
-        TKey key;
         TValue value;
-        std::int32_t next;
+        std::int32_t next;  // the next value of the same key, or -1
     };
-    // First and last node of a bucket, side by side so an insertion touches one cache line.
-    struct Chain {
+    // One distinct key; a slot without a chain (head < 0) is free.
+    struct Slot {
+        TKey key{};
         std::int32_t head = -1;
         std::int32_t tail = -1;
     };
 
-    static std::size_t BucketCountFor(std::size_t capacity) {
-        std::size_t count = 16;
-        while (count < capacity) {
-            count *= 2;
+    [[nodiscard]] std::size_t Home(const TKey& key) const {
+        return THash()(key) & (_slots.size() - 1);
+    }
+
+    [[nodiscard]] const Slot* Find(const TKey& key) const {
+        if (_slots.empty()) {
+            return nullptr;
         }
-        return count;
-    }
-
-    [[nodiscard]] std::size_t Bucket(const TKey& key) const {
-        return THash()(key) & (_buckets.size() - 1);
-    }
-
-    void Link(std::int32_t index, std::size_t bucket) {
-        Chain& chain = _buckets[bucket];
-        _nodes[index].next = -1;
-        if (chain.tail < 0) {
-            chain.head = index;
-        } else {
-            _nodes[chain.tail].next = index;
-        }
-        chain.tail = index;
-    }
-
-    void Rehash(std::size_t bucketCount) {
-        _buckets.assign(bucketCount, Chain{});
-        for (std::size_t i = 0; i < _nodes.size(); ++i) {
-            Link(static_cast<std::int32_t>(i), Bucket(_nodes[i].key));
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            const Slot& slot = _slots[i];
+            if (slot.head < 0) {
+                return nullptr;
+            }
+            if (slot.key == key) {
+                return &slot;
+            }
         }
     }
 
-    std::vector<Chain> _buckets;
-    std::vector<Node> _nodes;
+    std::size_t FindOrInsert(const TKey& key) {
+        if (_slots.empty()) {
+            Grow();
+        }
+        std::size_t mask = _slots.size() - 1;
+        std::size_t i = Home(key);
+        for (; _slots[i].head >= 0; i = (i + 1) & mask) {
+            if (_slots[i].key == key) {
+                return i;
+            }
+        }
+        // At most half full, so probes stay short and a free slot always exists.
+        if ((_keyCount + 1) * 2 > _slots.size()) {
+            Grow();
+            mask = _slots.size() - 1;
+            for (i = Home(key); _slots[i].head >= 0; i = (i + 1) & mask) {
+            }
+        }
+        ++_keyCount;
+        _slots[i].key = key;
+        return i;
+    }
+
+    void Grow() {
+        std::vector<Slot> old(std::max<std::size_t>(16, _slots.size() * 2));
+        old.swap(_slots);
+        const std::size_t mask = _slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.head >= 0) {
+                std::size_t i = Home(slot.key);
+                while (_slots[i].head >= 0) {
+                    i = (i + 1) & mask;
+                }
+                _slots[i] = slot;
+            }
+        }
+    }
+
+    std::vector<Slot> _slots;
+    std::size_t _keyCount = 0;
+    std::size_t _last = 0;     // slot of the latest add
+    std::vector<Node> _nodes;  // in insertion order
 };
 
 }  // namespace Quillbarrow::Engine::Ecs

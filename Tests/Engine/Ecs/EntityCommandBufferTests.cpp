@@ -108,5 +108,106 @@ TEST(EntityCommandBufferTests, CommandsOnAFailedInstanceAreSkippedToo) {
     EXPECT_EQ(entities.LiveEntityCount(), 0u);
 }
 
+Entity MakeTemplate(EntityManager& entities) {
+    const Entity prefab = entities.CreateEntity();
+    entities.AddComponent(prefab, Position{1, 1});
+    entities.AddBuffer<Hit>(prefab);
+    entities.MarkAsPrefab(prefab);
+    return prefab;
+}
+
+// Same archetypes in the same order, same rows, same values and enabled bits.
+void ExpectSameWorld(EntityManager& played, EntityManager& direct) {
+    ASSERT_EQ(played.Archetypes().size(), direct.Archetypes().size());
+    for (std::size_t i = 0; i < played.Archetypes().size(); ++i) {
+        const Archetype& a = *played.Archetypes()[i];
+        const Archetype& b = *direct.Archetypes()[i];
+        EXPECT_EQ(a.Types(), b.Types()) << "archetype " << i;
+        ASSERT_EQ(a.Entities(), b.Entities()) << "archetype " << i;
+        for (Entity e : a.Entities()) {
+            if (a.Has(ComponentTypes::Of<Speed>())) {
+                EXPECT_EQ(played.GetComponent<Speed>(e).value, direct.GetComponent<Speed>(e).value);
+            }
+            if (a.Has(ComponentTypes::Of<Position>())) {
+                EXPECT_EQ(played.GetComponent<Position>(e).x, direct.GetComponent<Position>(e).x);
+            }
+            if (a.Has(ComponentTypes::Of<PlayTag>())) {
+                EXPECT_EQ(played.IsComponentEnabled<PlayTag>(e),
+                          direct.IsComponentEnabled<PlayTag>(e));
+            }
+            if (a.Has(ComponentTypes::Of<Hit>())) {
+                EXPECT_EQ(played.GetBuffer<Hit>(e).Length(), direct.GetBuffer<Hit>(e).Length());
+            }
+        }
+    }
+}
+
+// New entities are placed once with the components their first commands add, several at a time
+// when alike; the outcome must be that of playing every command alone.
+TEST(EntityCommandBufferTests, CreationsEndAsIfEveryCommandPlayedAlone) {
+    LogCapture log;
+    EntityManager played;
+    EntityManager direct;
+    const Entity prefab = MakeTemplate(played);
+    MakeTemplate(direct);
+    EntityCommandBuffer ecb(played);
+    for (float speed : {2.0f, 4.0f}) {  // alike: placed together
+        const Entity e = ecb.Instantiate(prefab);
+        ecb.AddComponent(e, Speed{speed});
+        ecb.AddComponent<PlayTag>(e);
+        ecb.SetComponentEnabled<PlayTag>(e, false);
+        ecb.AppendToBuffer(e, Hit{3});
+        ecb.AddComponent(e, Position{speed, 0});  // already there: only the value
+    }
+    const Entity reordered = ecb.Instantiate(prefab);  // makes Position+PlayTag first
+    ecb.AddComponent<PlayTag>(reordered);
+    ecb.AddComponent(reordered, Speed{6});
+    const Entity setFirst = ecb.Instantiate(prefab);
+    ecb.SetComponent(setFirst, Speed{9});  // no Speed yet: logged, not set by the add below
+    ecb.AddComponent(setFirst, Speed{7});
+    const Entity readded = ecb.Instantiate(prefab);
+    ecb.AddComponent(readded, Speed{8});
+    ecb.RemoveComponent<Speed>(readded);
+    ecb.AddComponent<Speed>(readded);
+    const Entity created = ecb.CreateEntity();
+    ecb.AddComponent<MarkerTag>(created);
+    ecb.AddComponent(created, Position{5, 5});
+    ecb.DestroyEntity(created);
+    ecb.AddComponent(created, Speed{1});  // gone: logged
+    const Entity husk = ecb.Instantiate(prefab);
+    ecb.AddComponent<KeepAliveTag>(husk);
+    ecb.DestroyEntity(husk);
+    ecb.Playback();
+
+    for (float speed : {2.0f, 4.0f}) {
+        const Entity e = direct.Instantiate(prefab);
+        direct.AddComponent(e, Speed{speed});
+        direct.AddComponent<PlayTag>(e);
+        direct.SetComponentEnabled<PlayTag>(e, false);
+        direct.GetBuffer<Hit>(e).Add(Hit{3});
+        direct.SetComponent(e, Position{speed, 0});
+    }
+    const Entity r = direct.Instantiate(prefab);
+    direct.AddComponent<PlayTag>(r);
+    direct.AddComponent(r, Speed{6});
+    direct.AddComponent(direct.Instantiate(prefab), Speed{7});
+    const Entity a = direct.Instantiate(prefab);
+    direct.AddComponent(a, Speed{8});
+    direct.RemoveComponent<Speed>(a);
+    direct.AddComponent<Speed>(a);
+    const Entity c = direct.CreateEntity();
+    direct.AddComponent<MarkerTag>(c);
+    direct.AddComponent(c, Position{5, 5});
+    direct.DestroyEntity(c);
+    const Entity h = direct.Instantiate(prefab);
+    direct.AddComponent<KeepAliveTag>(h);
+    direct.DestroyEntity(h);
+
+    ExpectSameWorld(played, direct);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << ::testing::PrintToString(log.Messages());
+    EXPECT_TRUE(log.Contains("SetComponent<Speed> skipped"));
+    EXPECT_TRUE(log.Contains("AddComponent<Speed> skipped"));
+}
+
 }  // namespace
 }  // namespace Quillbarrow::Engine::Ecs

@@ -56,5 +56,24 @@ TEST(MultiHashMapTests, ClearingKeepsTheRoomGained) {
     EXPECT_EQ(map.CountValues({3, 3}), 1u);
 }
 
+// Refilled frame after frame, with the table growing on the way and the same key last before
+// and after each clear.
+TEST(MultiHashMapTests, RefillsMatchAFreshMap) {
+    MultiHashMap<Int2, int> map;
+    for (int frame = 0; frame < 3; ++frame) {
+        map.Clear();
+        const int keys = 10 + frame * 400;
+        for (int i = 0; i < keys * 3; ++i) {
+            map.Add(Int2{i % keys, frame}, i);
+        }
+        map.Add(Int2{0, 0}, -1);
+        std::vector<int> found;
+        map.ForEachValue(Int2{1, frame}, [&](int value) { found.push_back(value); });
+        EXPECT_EQ(found, (std::vector<int>{1, 1 + keys, 1 + 2 * keys})) << "frame " << frame;
+        EXPECT_EQ(map.CountValues(Int2{0, 0}), frame == 0 ? 4u : 1u) << "frame " << frame;
+        EXPECT_EQ(map.Count(), static_cast<std::size_t>(keys * 3 + 1));
+    }
+}
+
 }  // namespace
 }  // namespace Quillbarrow::Engine::Ecs

@@ -25,11 +25,16 @@ void GridCacheSystem::OnUpdate() {
     }
     const NodeSpawnData cells = *grid;
     GridCache.Clear();
+    // Two passes: the cells first, free of the map, so the divisions of many enemies overlap.
     _enemies.ForEach<LocalTransform, EntityGridData>(
-        [&](Engine::Ecs::Entity entity, const LocalTransform& transform, EntityGridData& cell) {
+        [&](Engine::Ecs::Entity, const LocalTransform& transform, EntityGridData& cell) {
             cell.Index = CellIndexOf(transform.Position, cells);
-            GridCache.Add(cell.Index, EnemyGridData{entity, transform.Position});
         });
+    _enemies.ForEach<LocalTransform, EntityGridData>([&](Engine::Ecs::Entity entity,
+                                                         const LocalTransform& transform,
+                                                         const EntityGridData& cell) {
+        GridCache.Add(cell.Index, EnemyGridData{entity, transform.Position});
+    });
 }
 
 }  // namespace Quillbarrow::Systems::Grids
