@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Quillbarrow::Engine {
 
@@ -23,6 +25,9 @@ struct Color {
                                      std::uint8_t a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
+
+    // "#RRGGBB" or "#RRGGBBAA"; empty for anything else.
+    [[nodiscard]] static std::optional<Color> FromHex(std::string_view text);
 
     [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     [[nodiscard]] constexpr std::uint8_t Byte(float channel) const {

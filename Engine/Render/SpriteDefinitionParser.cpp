@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <optional>
 
 #include "Engine/Render/Symbols.h"
@@ -37,7 +36,7 @@ public:
 
     std::optional<Color> ParseColor(const Json& value, const std::string& path) {
         if (value.is_string()) {
-            if (auto color = FromHex(value.get<std::string>())) {
+            if (auto color = Color::FromHex(value.get<std::string>())) {
                 return color;
             }
         } else if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
@@ -84,26 +83,6 @@ public:
     std::optional<SpriteDefinition> ParseSprite(const Json& value, const std::string& path);
 
 private:
-    static std::optional<Color> FromHex(const std::string& text) {
-        if (text.size() != 7 && text.size() != 9) {
-            return std::nullopt;
-        }
-        if (text[0] != '#') {
-            return std::nullopt;
-        }
-        std::uint8_t bytes[4] = {0, 0, 0, 255};
-        for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-            char digits[3] = {text[i + 1], text[i + 2], 0};
-            char* end = nullptr;
-            const long byte = std::strtol(digits, &end, 16);
-            if (end != digits + 2) {
-                return std::nullopt;
-            }
-            bytes[i / 2] = static_cast<std::uint8_t>(byte);
-        }
-        return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-    }
-
     bool ParseShapeKind(const Json& value, const std::string& path, ShapeLayer& layer);
     void ParseBounds(const Json& value, const std::string& path, ShapeLayer& layer);
     void ParsePolygon(const Json& value, const std::string& path, ShapeLayer& layer);

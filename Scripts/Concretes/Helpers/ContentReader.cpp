@@ -1,6 +1,5 @@
 #include "Scripts/Concretes/Helpers/ContentReader.h"
 
-#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -14,22 +13,6 @@ std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
-}
-
-bool ParseHexColor(std::string_view text, Engine::Color& color) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
-        return false;
-    }
-    std::uint8_t channels[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i < (text.size() - 1) / 2; ++i) {
-        const char* first = text.data() + 1 + i * 2;
-        const auto [end, error] = std::from_chars(first, first + 2, channels[i], 16);
-        if (error != std::errc() || end != first + 2) {
-            return false;
-        }
-    }
-    color = Engine::Color::FromBytes(channels[0], channels[1], channels[2], channels[3]);
-    return true;
 }
 
 }  // namespace
@@ -129,9 +112,10 @@ std::string ContentReader::String(std::string_view field, std::string fallback) 
 
 Engine::Color ContentReader::Color(std::string_view field, Engine::Color fallback) const {
     const nlohmann::json* value = Find(field);
-    Engine::Color color;
-    if (value && value->is_string() && ParseHexColor(value->get<std::string>(), color)) {
-        return color;
+    if (value && value->is_string()) {
+        if (const auto color = Engine::Color::FromHex(value->get<std::string>())) {
+            return *color;
+        }
     }
     if (value) {
         WarnFallback(field, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"", "the default colour");

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "Engine/Backends/Sdl/SdlOffscreenRenderer.h"
 #include "Engine/Backends/Sdl/SdlWindow.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/MaterialEffects.h"
+#include "Tests/Engine/Backends/RealWindow.h"
 #include "Tests/Engine/Backends/SdlRenderTestsScene.h"
 
 namespace Quillbarrow::Tests {
@@ -62,28 +62,18 @@ double MatchingShare(SDL_Surface& a, SDL_Surface& b, int tolerance) {
 }
 
 TEST(SdlScreenshot, AWindowShowsWhatTheOffscreenRendererDraws) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
+    if (!RealWindow::HasDisplay()) {
         GTEST_SKIP() << "no display: run under xvfb-run -a to compare with a real window";
     }
-    // The test runner asks for SDL's dummy video driver; a real window needs X11. Afterwards the
-    // other tests get their driver back, and SDL's X11 connection is closed.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    struct RestoreVideo {
-        ~RestoreVideo() {
-            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-            SDL_Quit();
-        }
-    } restore;
+    RealWindow real;
     LogCapture log;
     const auto directory = std::filesystem::temp_directory_path();
     const auto windowFile = directory / "qb-screenshot-window.png";
 
-    std::unique_ptr<SdlWindow> created;
-    try {
-        created = std::make_unique<SdlWindow>(SdlWindowOptions{});
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << "no window could be opened: " << error.what();
+    std::string error;
+    std::unique_ptr<SdlWindow> created = real.Open(error);
+    if (!created) {
+        GTEST_SKIP() << "no window could be opened: " << error;
     }
     SdlWindow* window = created.get();
     {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Engine/Backends/Sdl/SdlWindow.h"
 #include "Engine/Core/Log.h"
+#include "Tests/Engine/Backends/RealWindow.h"
 #include "Tests/Engine/Backends/SdlRenderTestsScene.h"
 
 namespace Quillbarrow::Tests {
@@ -12,23 +11,15 @@ namespace {
 using namespace Engine;
 
 TEST(SdlWindow, AResizedWindowLetterboxesTheGameAndCapturesItAtItsOwnSize) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
+    if (!RealWindow::HasDisplay()) {
         GTEST_SKIP() << "no display: run under xvfb-run -a to test a real window";
     }
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    struct RestoreVideo {
-        ~RestoreVideo() {
-            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-            SDL_Quit();
-        }
-    } restore;
+    RealWindow real;
     LogCapture log;
-    std::unique_ptr<SdlWindow> created;
-    try {
-        created = std::make_unique<SdlWindow>(SdlWindowOptions{});
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << "no window could be opened: " << error.what();
+    std::string error;
+    std::unique_ptr<SdlWindow> created = real.Open(error);
+    if (!created) {
+        GTEST_SKIP() << "no window could be opened: " << error;
     }
     SdlWindow* window = created.get();
     SdlTestRuntime test(std::move(created));
