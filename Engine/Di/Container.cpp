@@ -21,6 +21,14 @@ void Container::Add(std::type_index type, internal::Binding binding) {
     _bindings.push_back(std::move(binding));
 }
 
+void Container::BindRuntimeServices() {
+    Runtime& runtime = Runtime::Current();
+    BindInstance<Time>(runtime.GetTime());
+    BindInstance<Screen>(runtime.GetScreen());
+    BindInstance<SceneManager>(runtime.Scenes());
+    BindInstance<Resources>(runtime.GetResources());
+}
+
 void Container::ResolveNonLazy() {
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         if (_bindings[i].creation == BindingCreation::NonLazy && !_bindings[i].service) {

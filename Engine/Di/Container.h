@@ -39,6 +39,18 @@ public:
     template <class Interface, class Asset = Interface>
     void BindResource(std::string path);
 
+    // A service that outlives the container, such as a runtime service; never owned.
+    template <class Interface>
+    void BindInstance(Interface& instance);
+
+    // The current runtime's module of that type, looked up at the first request. A runtime
+    // without it fails the request, naming the module.
+    template <class Module>
+    void BindRuntimeModule();
+
+    // The runtime's own services: Time, Screen, SceneManager and Resources.
+    void BindRuntimeServices();
+
     template <class Interface>
     [[nodiscard]] Interface& Resolve();
 
@@ -136,6 +148,30 @@ void Container::BindResource(std::string path) {
         return internal::BoundInstance{service, std::move(asset), {}};
     };
     Add(typeid(Interface), std::move(binding));
+}
+
+template <class Interface>
+void Container::BindInstance(Interface& instance) {
+    internal::Binding binding;
+    binding.interfaceName = TypeName<Interface>();
+    binding.create = [service = &instance](Container&) {
+        return internal::BoundInstance{service, nullptr, {}};
+    };
+    Add(typeid(Interface), std::move(binding));
+}
+
+template <class Module>
+void Container::BindRuntimeModule() {
+    internal::Binding binding;
+    binding.interfaceName = TypeName<Module>();
+    binding.create = [](Container& container) {
+        Module* module = Runtime::Current().FindModule<Module>();
+        if (!module) {
+            container.Fail("the runtime has no module " + TypeName<Module>());
+        }
+        return internal::BoundInstance{module, nullptr, {}};
+    };
+    Add(typeid(Module), std::move(binding));
 }
 
 template <class Interface>

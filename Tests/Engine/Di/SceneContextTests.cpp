@@ -215,6 +215,40 @@ std::vector<SetUpFault> SetUpFaults() {
     };
 }
 
+struct TestModule : RuntimeModule {
+    void Tick(FrameStage) override {}
+};
+
+TEST_F(SceneContextTest, RuntimeServicesAndModulesResolveToTheRuntimesOwn) {
+    Rt().EmplaceModule<TestModule>();
+    Container* bound = nullptr;
+    LoadScene("S", [&](Scene& scene) {
+        bound = &AddContext(scene, [](Container& container) {
+                     container.BindRuntimeServices();
+                     container.BindRuntimeModule<TestModule>();
+                 }).GetContainer();
+    });
+    EXPECT_EQ(&bound->Resolve<Time>(), &Rt().GetTime());
+    EXPECT_EQ(&bound->Resolve<SceneManager>(), &Rt().Scenes());
+    EXPECT_EQ(&bound->Resolve<Resources>(), &Rt().GetResources());
+    EXPECT_EQ(&bound->Resolve<TestModule>(), Rt().FindModule<TestModule>());
+}
+
+TEST_F(SceneContextTest, AMissingRuntimeModuleIsNamed) {
+    Container* bound = nullptr;
+    LoadScene("S", [&](Scene& scene) {
+        bound = &AddContext(scene, [](Container& container) {
+                     container.BindRuntimeModule<TestModule>();
+                 }).GetContainer();
+    });
+    try {
+        (void)bound->Resolve<TestModule>();
+        ADD_FAILURE() << "resolved";
+    } catch (const InjectionError& error) {
+        EXPECT_NE(std::string(error.what()).find("TestModule"), std::string::npos) << error.what();
+    }
+}
+
 class SceneSetUpFault : public SceneContextTest,
                         public ::testing::WithParamInterface<SetUpFault> {};
 
