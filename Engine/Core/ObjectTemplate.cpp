@@ -12,13 +12,18 @@ GameObject& Instantiator::Place(const ObjectTemplate& objectTemplate, Scene& sce
     if (objectTemplate.IsValid()) {
         objectTemplate.Build(*root);
     }
+    const bool live = parent ? parent->IsLive() : scene.IsLive();
+    // Placed somewhere not yet live, the tree is injected with what it joins: the scene's own
+    // injection pass, or the template being built around it.
+    if (live) {
+        scene.InjectObject(*root);
+    }
     GameObject& ref = *root;
     if (parent) {
         parent->AdoptChild(std::move(root));
     } else {
         scene.AdoptRoot(std::move(root));
     }
-    const bool live = parent ? parent->IsLive() : scene.IsLive();
     if (live) {
         ref.MakeLive();
         if (ref.ActiveInHierarchy()) {

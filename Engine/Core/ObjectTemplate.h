@@ -19,7 +19,8 @@ struct Instantiator {
 }  // namespace internal
 
 // A recipe for an object tree. Instantiating it builds a fresh copy, with every authored value,
-// under a parent; creation callbacks run once the whole tree is built.
+// under a parent. Placed in a live scene, the whole tree is then injected by that scene's
+// object injector (Scene::InjectObject), and only then do its creation callbacks run.
 class ObjectTemplate {
 public:
     using Builder = std::function<void(GameObject&)>;

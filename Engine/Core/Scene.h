@@ -29,6 +29,16 @@ public:
     // Steps run once the scene is built, before any creation callback (the injection pass).
     void AddBeforeAwakeStep(std::function<void(Scene&)> step);
 
+    // Gives an object tree made during play the services of the scene's context. Set by the
+    // scene context once its bindings are installed; a scene without one leaves objects as made.
+    using ObjectInjector = std::function<void(GameObject&)>;
+    void SetObjectInjector(ObjectInjector injector) { _objectInjector = std::move(injector); }
+    void InjectObject(GameObject& root) const {
+        if (_objectInjector) {
+            _objectInjector(root);
+        }
+    }
+
     // First component that implements T, in hierarchy order.
     template <class T>
     [[nodiscard]] T* FindFirst(bool includeInactive = true);
@@ -68,6 +78,7 @@ private:
     bool _live = false;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<std::function<void(Scene&)>> _beforeAwake;
+    ObjectInjector _objectInjector;
     std::vector<Ref<GameObject>> _destroyQueue;
     std::vector<Ref<Component>> _componentDestroyQueue;
     std::vector<Ref<GameObject>> _flushObjects;

@@ -8,6 +8,13 @@ namespace Quillbarrow::Engine {
 
 SceneManager::SceneManager()
     : _persistent(std::make_unique<Scene>(std::string(PersistentSceneName), -1)) {
+    // The persistent scene has no context of its own: what is made in it during play gets the
+    // services of the scene loaded at that moment.
+    _persistent->SetObjectInjector([this](GameObject& root) {
+        if (_active) {
+            _active->InjectObject(root);
+        }
+    });
     _persistent->Activate();
 }
 

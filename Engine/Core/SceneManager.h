@@ -20,13 +20,17 @@ struct SceneDefinition {
 // Loads scenes by name or build index, single mode and asynchronously: a request returns at once
 // and takes effect at the scene-load point of the next frame, when every open scene is unloaded
 // and the new one built. A later request replaces an earlier one that has not yet taken effect.
-// Objects marked to survive scene loads live in a scene of their own that is never unloaded.
+// Objects marked to survive scene loads live in a scene of their own that is never unloaded;
+// objects made in it during play are injected by the active scene's context.
 class SceneManager {
 public:
     static constexpr std::string_view PersistentSceneName = "DontDestroyOnLoad";
 
     SceneManager();
     ~SceneManager();
+    // The persistent scene's injector refers to this manager.
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
 
     void Register(SceneDefinition definition);
     [[nodiscard]] bool IsRegistered(std::string_view name) const;

@@ -14,7 +14,8 @@ namespace Quillbarrow::DataAccessLayers {
 
 // A first-in first-out queue of inactive objects, all made from one template under one parent,
 // where they stay for their whole life. An object handed back while it already waits in the
-// queue is ignored, so it is never lent twice at once.
+// queue is ignored, so it is never lent twice at once. Each object lent is injected again by
+// the active scene's context before it is enabled (see Engine::SceneContext).
 template <Abstracts::DataAccessLayers::PooledComponent T>
 class BasePoolDal : public virtual Abstracts::DataAccessLayers::IPoolDal<T> {
 public:
@@ -60,6 +61,8 @@ public:
         T& object = *_pool.front();
         _pool.pop_front();
         _queued.erase(&object);
+        // It may have been made during an earlier scene: it takes this one's services first.
+        object.Owner().GetScene().InjectObject(object.Owner());
         object.Owner().SetActive(true);
         return &object;
     }

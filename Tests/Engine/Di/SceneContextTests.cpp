@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Di/InjectionError.h"
 #include "Engine/Di/SceneContext.h"
 #include "Tests/Engine/Di/DiTestTypes.h"
@@ -145,6 +146,85 @@ TEST_F(SceneContextTest, ObjectsCreatedDuringPlayAreNotInjected) {
     EXPECT_EQ(late.sound, nullptr);
     EXPECT_EQ(Count(Events(), "late Awake"), 1);
     EXPECT_EQ(Count(Events(), "late BaseClient::Constructor"), 0);
+}
+
+// A client at the root and one on a child, the child made by a template of its own while the
+// outer tree is built.
+ObjectTemplate ClientTree(const std::string& name) {
+    const ObjectTemplate child(
+        "Child", [name](GameObject& root) { root.AddComponent<BaseClient>(name + ".child"); });
+    return ObjectTemplate(name, [name, child](GameObject& root) {
+        root.AddComponent<DerivedClient>(name);
+        Instantiate(child, root);
+    });
+}
+
+void BindSoundOnly(Container& container) {
+    container.BindFromComponentInHierarchy<ISoundService, SoundManager>();
+}
+
+TEST_F(SceneContextTest, ATemplateInstantiatedDuringPlayIsInjectedOnceBeforeAnyAwakeOfIt) {
+    SoundManager* sound = nullptr;
+    Scene& scene = LoadScene("S", [&](Scene& built) {
+        AddContext(built, BindEverything);
+        built.CreateObject("Grid").AddComponent<GridManager>();
+        sound = &built.CreateObject("Sound").AddComponent<SoundManager>();
+    });
+    Frames(2);
+    Events().clear();
+    GameObject& made = Instantiate(ClientTree("made"), scene);
+    EXPECT_EQ(Events(),
+              (Strings{"made BaseClient::Constructor", "made DerivedClient::Constructor",
+                       "made.child BaseClient::Constructor", "made Awake", "made.child Awake"}));
+    EXPECT_EQ(made.GetComponent<DerivedClient>()->sound, sound);
+    EXPECT_NE(made.GetComponent<DerivedClient>()->save, nullptr);
+    EXPECT_EQ(made.Child(0).GetComponent<BaseClient>()->sound, sound);
+}
+
+TEST_F(SceneContextTest, ATemplateInstantiatedUnderALiveObjectIsInjectedToo) {
+    SoundManager* sound = nullptr;
+    Scene& scene = LoadScene("S", [&](Scene& built) {
+        AddContext(built, BindSoundOnly);
+        sound = &built.CreateObject("Sound").AddComponent<SoundManager>();
+        built.CreateObject("Parent");
+    });
+    Events().clear();
+    const ObjectTemplate client("Client",
+                                [](GameObject& root) { root.AddComponent<BaseClient>("under"); });
+    GameObject& made = Instantiate(client, scene.Root(2));
+    EXPECT_EQ(made.GetComponent<BaseClient>()->sound, sound);
+    EXPECT_EQ(Events(), (Strings{"under BaseClient::Constructor", "under Awake"}));
+}
+
+TEST_F(SceneContextTest, WhatIsMadeInThePersistentSceneTakesTheActiveScenesServices) {
+    const ObjectTemplate client("Client",
+                                [](GameObject& root) { root.AddComponent<BaseClient>("kept"); });
+    SoundManager* first = nullptr;
+    Scene& firstScene = LoadScene("First", [&](Scene& scene) {
+        AddContext(scene, BindSoundOnly);
+        first = &scene.CreateObject("Sound").AddComponent<SoundManager>();
+    });
+    GameObject& holder = firstScene.CreateObject("Holder");
+    Rt().Scenes().DontDestroyOnLoad(holder);
+    BaseClient& early = *Instantiate(client, holder).GetComponent<BaseClient>();
+    EXPECT_EQ(early.sound, first);
+
+    SoundManager* second = nullptr;
+    LoadScene("Second", [&](Scene& scene) {
+        AddContext(scene, BindSoundOnly);
+        second = &scene.CreateObject("Sound").AddComponent<SoundManager>();
+    });
+    BaseClient& late = *Instantiate(client, holder).GetComponent<BaseClient>();
+    EXPECT_EQ(late.sound, second);
+    holder.GetScene().InjectObject(early.Owner());
+    EXPECT_EQ(early.sound, second);
+
+    // A scene without a context has nothing to give.
+    LoadScene("Bare", [](Scene&) {});
+    Events().clear();
+    BaseClient& bare = *Instantiate(client, holder).GetComponent<BaseClient>();
+    EXPECT_EQ(bare.sound, nullptr);
+    EXPECT_EQ(Events(), (Strings{"kept Awake"}));
 }
 
 TEST_F(SceneContextTest, AComponentServiceDestroyedDuringPlayIsReportedNotHandedOut) {

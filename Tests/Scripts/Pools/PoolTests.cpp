@@ -2,9 +2,15 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <typeindex>
+#include <vector>
 
 #include "Engine/Async/Scheduler.h"
+#include "Engine/Di/IInjectable.h"
+#include "Engine/Di/Injector.h"
+#include "Engine/Di/Installer.h"
+#include "Engine/Di/SceneContext.h"
 #include "Engine/Di/TypeName.h"
 #include "Scripts/Concretes/Controllers/ElfArcherProjectileVisualController.h"
 #include "Scripts/Concretes/Controllers/ElfSoldierFxController.h"
@@ -39,6 +45,48 @@ PoolManager::Authored AllTemplates() {
     authored.humanWarriorSoldierFx = ViewTemplate<HumanWarriorSoldierFxController>();
     authored.elfSoldierFx = ViewTemplate<ElfSoldierFxController>();
     return authored;
+}
+
+// What a scene's context hands its objects; each scene has its own.
+struct SceneMark {
+    std::string scene;
+};
+
+class MarkInstaller final : public Engine::Installer {
+public:
+    void InstallBindings(Engine::Container& container) override {
+        _mark.scene = container.GetScene().Name();
+        container.BindInstance(_mark);
+    }
+
+private:
+    SceneMark _mark;
+};
+
+// A pooled view that needs the scene's mark, and notes what it had at each callback.
+class MarkedView final : public PoolObject, public Engine::IInjectable {
+public:
+    void Inject(Engine::Injector& injector) override {
+        injector.Invoke(*this, &MarkedView::Constructor);
+    }
+    [[nodiscard]] std::string MarkedScene() const { return _mark ? _mark->scene : "none"; }
+    std::vector<std::string> seen;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+
+private:
+    void Constructor(SceneMark& mark) { _mark = &mark; }
+    void Note(const std::string& callback) { seen.push_back(callback + " " + MarkedScene()); }
+
+    const SceneMark* _mark = nullptr;
+};
+
+void AddMarkContext(Engine::Scene& scene) {
+    auto& object = scene.CreateObject("SceneContext");
+    object.AddComponent<Engine::SceneContext>(scene);
+    object.AddComponent<MarkInstaller>();
 }
 
 class PoolTest : public RuntimeFixture {
@@ -134,6 +182,25 @@ TEST_F(PoolTest, ASecondReturnIsIgnoredSoNothingIsLentTwice) {
     EXPECT_NE(a, b);
     EXPECT_EQ(b, lent);
     EXPECT_EQ(parent.ChildCount(), 2u);
+}
+
+TEST_F(PoolTest, AViewLentInALaterSceneHasThatScenesServicesBeforeItIsEnabled) {
+    Engine::Scene& first = LoadScene("First", AddMarkContext);
+    Engine::GameObject& parent = first.CreateObject("Views");
+    Rt().Scenes().DontDestroyOnLoad(parent);
+    DataAccessLayers::EnemyPoolDal<PoolObject> pool(
+        PoolManager::Template::Of<MarkedView>("MarkedView", nullptr), 1, parent);
+    pool.GrowPool(1);
+    auto* view = dynamic_cast<MarkedView*>(pool.Spawn());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->MarkedScene(), "First");
+    pool.Despawn(*view);
+
+    LoadScene("Second", AddMarkContext);
+    ASSERT_EQ(pool.Spawn(), view);
+    EXPECT_EQ(view->MarkedScene(), "Second");
+    EXPECT_EQ(view->seen, (std::vector<std::string>{"Awake First", "OnEnable First",
+                                                    "OnEnable First", "OnEnable Second"}));
 }
 
 TEST_F(PoolTest, TheFirstManagerSurvivesSceneLoadsAndALaterOneDestroysItself) {
