@@ -131,7 +131,7 @@ int Application::Run(const CommandLine& line) {
     // The battle world outlives scenes: one for the whole run.
     Systems::GameSystemSchedule::CreateDefaultWorld(runtime);
 
-    Scenes::RegisterScenes(runtime.Scenes());
+    Scenes::RegisterScenes(runtime);
     EngineShowcase::Register(runtime.Scenes());
     if (!LoadFirstScene(runtime.Scenes(), line.scene)) {
         return 2;

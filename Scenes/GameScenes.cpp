@@ -7,25 +7,25 @@
 
 namespace Quillbarrow::Scenes {
 
-void GameScenes::AddCore(Engine::Scene& scene) {
+void GameScenes::AddCore(Engine::Scene& scene, const SceneServices& services) {
     AddSceneContext(scene);
     // None suits both scenes: it is neither Menu nor Game, so it starts no scene switch.
     scene.CreateObject("GameManager").AddComponent<Managers::GameManager>(Enums::GameState::None);
-    SoundManagerObject::Add(scene);
+    SoundManagerObject::Add(scene, services);
     // Whichever scene comes first keeps its pools for the whole run.
     scene.CreateObject("PoolManager")
         .AddComponent<Managers::PoolManager>(ViewTemplates::PoolManagerFields());
 }
 
-void GameScenes::BuildMenu(Engine::Scene& scene) {
-    AddCore(scene);
+void GameScenes::BuildMenu(Engine::Scene& scene, const SceneServices& services) {
+    AddCore(scene, services);
 }
 
-void GameScenes::BuildGame(Engine::Scene& scene) {
-    AddCore(scene);
+void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) {
+    AddCore(scene, services);
 }
 
-void GameScenes::BuildLoading(Engine::Scene& scene) {
+void GameScenes::BuildLoading(Engine::Scene& scene, const SceneServices&) {
     AddSceneContext(scene);
 }
 

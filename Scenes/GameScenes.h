@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Scene.h"
+#include "Scenes/SceneServices.h"
 
 namespace Quillbarrow::Scenes {
 
@@ -14,13 +15,13 @@ public:
     static constexpr const char* Loading = "Loading";
     static constexpr int LoadingBuildIndex = -1;  // reached by name only
 
-    static void BuildMenu(Engine::Scene& scene);
-    static void BuildGame(Engine::Scene& scene);
-    static void BuildLoading(Engine::Scene& scene);
+    static void BuildMenu(Engine::Scene& scene, const SceneServices& services);
+    static void BuildGame(Engine::Scene& scene, const SceneServices& services);
+    static void BuildLoading(Engine::Scene& scene, const SceneServices& services);
 
 private:
     // What the menu and the battle share: the game state, the sounds and the pooled views.
-    static void AddCore(Engine::Scene& scene);
+    static void AddCore(Engine::Scene& scene, const SceneServices& services);
 };
 
 }  // namespace Quillbarrow::Scenes

@@ -1,14 +1,32 @@
 #include "Scenes/SceneRegistry.h"
 
+#include "Engine/Audio/AudioModule.h"
 #include "Scenes/GameScenes.h"
 
 namespace Quillbarrow::Scenes {
 
-void RegisterScenes(Engine::SceneManager& scenes) {
-    scenes.Register({GameScenes::Menu, GameScenes::MenuBuildIndex, &GameScenes::BuildMenu});
-    scenes.Register({GameScenes::Game, GameScenes::GameBuildIndex, &GameScenes::BuildGame});
+namespace {
+
+using Assemble = void (*)(Engine::Scene&, const SceneServices&);
+
+// Looks the services up when the scene is built, so modules added after registration count.
+std::function<void(Engine::Scene&)> Build(Engine::Runtime& runtime, Assemble assemble) {
+    return [&runtime, assemble](Engine::Scene& scene) {
+        assemble(scene,
+                 SceneServices{runtime.GetResources(), runtime.FindModule<Engine::AudioModule>()});
+    };
+}
+
+}  // namespace
+
+void RegisterScenes(Engine::Runtime& runtime) {
+    Engine::SceneManager& scenes = runtime.Scenes();
     scenes.Register(
-        {GameScenes::Loading, GameScenes::LoadingBuildIndex, &GameScenes::BuildLoading});
+        {GameScenes::Menu, GameScenes::MenuBuildIndex, Build(runtime, &GameScenes::BuildMenu)});
+    scenes.Register(
+        {GameScenes::Game, GameScenes::GameBuildIndex, Build(runtime, &GameScenes::BuildGame)});
+    scenes.Register({GameScenes::Loading, GameScenes::LoadingBuildIndex,
+                     Build(runtime, &GameScenes::BuildLoading)});
 }
 
 }  // namespace Quillbarrow::Scenes

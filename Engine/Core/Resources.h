@@ -14,6 +14,8 @@ namespace Quillbarrow::Engine {
 // reads Content/PlayerDataContainers/PlayerDataContainer.json). Every request of one path and type
 // gets the same shared object. T provides
 //   static std::shared_ptr<T> LoadResource(const std::string& text, const std::string& file);
+// or, for an asset that loads other assets, the same with a third parameter Resources&, through
+// which it reaches them.
 class Resources {
 public:
     explicit Resources(std::filesystem::path contentRoot);
@@ -59,7 +61,12 @@ std::shared_ptr<T> Resources::Load(const std::string& path) {
     }
     const std::string file = path + ".json";
     const std::optional<std::string> text = ReadText(file);
-    std::shared_ptr<T> loaded = T::LoadResource(text.value_or(std::string()), file);
+    std::shared_ptr<T> loaded;
+    if constexpr (requires { T::LoadResource(std::string(), file, *this); }) {
+        loaded = T::LoadResource(text.value_or(std::string()), file, *this);
+    } else {
+        loaded = T::LoadResource(text.value_or(std::string()), file);
+    }
     if (loaded) {
         _cache.emplace(key, loaded);
     }

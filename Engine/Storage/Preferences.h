@@ -18,7 +18,7 @@ namespace Quillbarrow::Engine {
 //
 // The app owns one per process as a runtime module:
 //   runtime.EmplaceModule<Preferences>(dataDirectory);
-// and game code reaches it through Runtime::Current().GetModule<Preferences>().
+// and game code is given it by injection.
 class Preferences : public RuntimeModule {
 public:
     static constexpr std::string_view FileName = "prefs.json";

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Engine/Audio/AudioModule.h"
-#include "Engine/Core/Runtime.h"
 #include "Scripts/Concretes/Helpers/ContentReader.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
 
@@ -12,15 +11,16 @@ namespace Quillbarrow::Scenes {
 
 namespace {
 
-std::shared_ptr<const Engine::AudioClip> ClipOf(Enums::SoundName name) {
-    Engine::AudioModule* audio = Engine::AudioModule::Find();
-    return audio ? audio->Clips().Get(Enums::ToString(name)) : nullptr;
+std::shared_ptr<const Engine::AudioClip> ClipOf(const SceneServices& services,
+                                                Enums::SoundName name) {
+    return services.audio ? services.audio->Clips().Get(Enums::ToString(name)) : nullptr;
 }
 
-Models::SoundModel MakeVoices(Engine::GameObject& parent, Enums::SoundName name, int voices) {
+Models::SoundModel MakeVoices(const SceneServices& services, Engine::GameObject& parent,
+                              Enums::SoundName name, int voices) {
     Models::SoundModel model;
     model.SoundName = name;
-    const auto clip = ClipOf(name);
+    const auto clip = ClipOf(services, name);
     for (int i = 0; i < voices; ++i) {
         auto& voice =
             parent.CreateChild(std::string(Enums::ToString(name)) + " " + std::to_string(i));
@@ -54,18 +54,18 @@ bool ReadEntry(const Helpers::ContentReader& entry, std::set<Enums::SoundName>& 
 
 }  // namespace
 
-void SoundManagerObject::EnsureClips() {
-    Engine::AudioModule* audio = Engine::AudioModule::Find();
+void SoundManagerObject::EnsureClips(const SceneServices& services) {
+    Engine::AudioModule* audio = services.audio;
     if (!audio || audio->Clips().Find(Enums::ToString(Enums::SoundName::ButtonClick))) {
         return;
     }
-    const auto text = Engine::Runtime::Current().GetResources().ReadText(ClipsPath);
+    const auto text = services.resources.ReadText(ClipsPath);
     audio->Clips().LoadDefinitions(text.value_or(std::string()), ClipsPath);
 }
 
-void SoundManagerObject::Add(Engine::Scene& scene) {
-    EnsureClips();
-    const auto text = Engine::Runtime::Current().GetResources().ReadText(ModelsPath);
+void SoundManagerObject::Add(Engine::Scene& scene, const SceneServices& services) {
+    EnsureClips(services);
+    const auto text = services.resources.ReadText(ModelsPath);
     const auto content = Helpers::ContentReader::Parse(text.value_or(std::string()), ModelsPath);
     Engine::GameObject& object = scene.CreateObject("SoundManager");
     std::vector<Models::SoundModel> models;
@@ -75,7 +75,7 @@ void SoundManagerObject::Add(Engine::Scene& scene) {
         int voices = 1;
         int index = 0;
         if (ReadEntry(entry, seen, name, voices, index)) {
-            models.push_back(MakeVoices(object, name, voices));
+            models.push_back(MakeVoices(services, object, name, voices));
             models.back().Index = index;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Scene.h"
+#include "Scenes/SceneServices.h"
 
 namespace Quillbarrow::Scenes {
 
@@ -11,11 +12,11 @@ public:
     static constexpr const char* ModelsPath = "Sounds/SoundModels.json";
     static constexpr const char* ClipsPath = "Sounds/GameSounds.json";
 
-    static void Add(Engine::Scene& scene);
+    static void Add(Engine::Scene& scene, const SceneServices& services);
 
 private:
     // Once per run: the clip library outlives scenes.
-    static void EnsureClips();
+    static void EnsureClips(const SceneServices& services);
 };
 
 }  // namespace Quillbarrow::Scenes

@@ -33,7 +33,7 @@ protected:
         auto audio = std::make_unique<Engine::RecordingAudioBackend>();
         _audio = audio.get();
         Rt().EmplaceModule<Engine::AudioModule>(std::move(audio));
-        Scenes::RegisterScenes(Rt().Scenes());
+        Scenes::RegisterScenes(Rt());
         _states.Add<&StartUpTest::OnState>(*this);
         Helpers::Events::EventBus<Helpers::Events::GameStateEvent>::Register(_states);
         Rt().Scenes().LoadSceneAsync(0);

@@ -11,14 +11,15 @@ namespace Quillbarrow::DataAccessLayers {
 // Keeps the records in the runtime's preferences store, written through on every change.
 class PlayerPrefsDataSaveLoadDal final : public Abstracts::DataAccessLayers::IDataSaveLoadDal {
 public:
+    explicit PlayerPrefsDataSaveLoadDal(Engine::Preferences& store) : _store(store) {}
+
     [[nodiscard]] bool HasKey(std::string_view key) const override;
     void DeleteData(std::string_view key) override;
     void SaveText(std::string_view key, const std::string& text) override;
     [[nodiscard]] std::optional<std::string> LoadText(std::string_view key) const override;
 
 private:
-    // The runtime's store; null (with an error logged once) when the app set none up.
-    [[nodiscard]] static Engine::Preferences* Store();
+    Engine::Preferences& _store;
 };
 
 }  // namespace Quillbarrow::DataAccessLayers

@@ -1,24 +1,36 @@
 #include "Scripts/Concretes/Helpers/FpsCounterHelper.h"
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Gui.h"
 #include "Engine/Ui/NumberFormat.h"
 
 namespace Quillbarrow::Helpers {
+
+void FpsCounterHelper::Constructor(Engine::Time& time, Engine::Screen& screen,
+                                   Engine::SceneManager& scenes) {
+    _time = &time;
+    _screen = &screen;
+    _scenes = &scenes;
+}
 
 void FpsCounterHelper::Awake() {
     if (_instance && _instance.Get() != this) {
         Owner().Destroy();
         return;
     }
+    if (!_time || !_screen || !_scenes) {
+        Engine::Log::Error("FpsCounterHelper on \"" + Owner().Name() +
+                           "\" was not given its services; its scene needs a scene context.");
+        SetEnabled(false);
+        return;
+    }
     _instance = this;
     Owner().SetParent(nullptr);
-    Engine::Runtime::Current().Scenes().DontDestroyOnLoad(Owner());
+    _scenes->DontDestroyOnLoad(Owner());
 }
 
 void FpsCounterHelper::Update() {
-    const float unscaled = Engine::Runtime::Current().GetTime().UnscaledDeltaTime();
-    _deltaTime += (unscaled - _deltaTime) * 0.1f;
+    _deltaTime += (_time->UnscaledDeltaTime() - _deltaTime) * 0.1f;
 }
 
 std::string FpsCounterHelper::Text() const {
@@ -28,9 +40,8 @@ std::string FpsCounterHelper::Text() const {
 }
 
 void FpsCounterHelper::OnGUI() {
-    const Engine::Screen& screen = Engine::Runtime::Current().GetScreen();
-    const int height = screen.Height();
-    const Engine::GuiRect rect{0.0f, 0.0f, static_cast<float>(screen.Width()),
+    const int height = _screen->Height();
+    const Engine::GuiRect rect{0.0f, 0.0f, static_cast<float>(_screen->Width()),
                                static_cast<float>(height) * 0.02f};
     Engine::GuiStyle style;
     style.fontSize = height * 5 / 100;

@@ -4,7 +4,7 @@
 
 namespace Quillbarrow::Inputs {
 
-InputReader::InputReader() {
+InputReader::InputReader(const Engine::Resources& resources) : _input(resources) {
     if (Engine::InputAction* position = _input.Player().TouchPosition) {
         auto handler = [this](const Engine::InputAction& action) { HandleTouchPosition(action); };
         _started = position->Started().Add(handler);

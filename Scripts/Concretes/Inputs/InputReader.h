@@ -10,7 +10,7 @@ namespace Quillbarrow::Inputs {
 // the press and release of "Touch" in the current frame.
 class InputReader final : public Abstracts::Inputs::IInputReader {
 public:
-    InputReader();
+    explicit InputReader(const Engine::Resources& resources);
     ~InputReader() override;
     InputReader(const InputReader&) = delete;
     InputReader& operator=(const InputReader&) = delete;

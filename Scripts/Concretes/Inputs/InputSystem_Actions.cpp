@@ -3,16 +3,15 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Input/InputActionAssetReader.h"
 
 namespace Quillbarrow::Inputs {
 
 namespace {
 
-std::string ContentText() {
-    const auto text =
-        Engine::Runtime::Current().GetResources().ReadText(InputSystem_Actions::ContentPath);
+std::string ContentText(const Engine::Resources& resources) {
+    const auto text = resources.ReadText(InputSystem_Actions::ContentPath);
     if (!text) {
         Engine::Log::Error(std::string(InputSystem_Actions::ContentPath) +
                            ": missing; the game reads no input.");
@@ -54,7 +53,8 @@ Engine::InputAction* FindAction(const Engine::InputActionMap* map, std::string_v
 
 }  // namespace
 
-InputSystem_Actions::InputSystem_Actions() : InputSystem_Actions(ContentText()) {}
+InputSystem_Actions::InputSystem_Actions(const Engine::Resources& resources)
+    : InputSystem_Actions(ContentText(resources)) {}
 
 InputSystem_Actions::InputSystem_Actions(std::string_view jsonText) : _asset(ReadAsset(jsonText)) {
     FindActions();

@@ -5,6 +5,10 @@
 
 #include "Engine/Input/InputActionAsset.h"
 
+namespace Quillbarrow::Engine {
+class Resources;
+}
+
 namespace Quillbarrow::Inputs {
 
 // The game's action map, "InputSystem_Actions", built from its JSON text in the content. Keeps
@@ -33,7 +37,8 @@ public:
         Engine::InputAction* TrackedDeviceOrientation = nullptr;
     };
 
-    InputSystem_Actions();
+    // Builds the asset from the content's file.
+    explicit InputSystem_Actions(const Engine::Resources& resources);
     // Builds the asset from the given text instead of the content's.
     explicit InputSystem_Actions(std::string_view jsonText);
 

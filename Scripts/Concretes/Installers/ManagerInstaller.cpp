@@ -1,6 +1,7 @@
 #include "Scripts/Concretes/Installers/ManagerInstaller.h"
 
 #include "Engine/Di/Container.h"
+#include "Engine/Storage/Preferences.h"
 #include "Scripts/Concretes/DataAccessLayers/PlayerPrefsDataSaveLoadDal.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/SaveLoadManager.h"
@@ -17,9 +18,10 @@ void ManagerInstaller::InstallBindings(Engine::Container& container) {
     container.BindFromComponentInHierarchy<ISoundService, Managers::SoundManager>();
     container.BindNew<ISaveLoadService, Managers::SaveLoadManager, IDataSaveLoadDal>(
         Engine::BindingCreation::NonLazy);
-    container.BindNew<IDataSaveLoadDal, DataAccessLayers::PlayerPrefsDataSaveLoadDal>(
-        Engine::BindingCreation::NonLazy);
-    container.BindNew<IVossaSceneService, Managers::VossaSceneManager, IGameService>();
+    container.BindNew<IDataSaveLoadDal, DataAccessLayers::PlayerPrefsDataSaveLoadDal,
+                      Engine::Preferences>(Engine::BindingCreation::NonLazy);
+    container.BindNew<IVossaSceneService, Managers::VossaSceneManager, IGameService,
+                      Engine::SceneManager>();
 }
 
 }  // namespace Quillbarrow::Installers

@@ -7,7 +7,7 @@
 namespace Quillbarrow::Installers {
 
 void PlayerInstaller::InstallBindings(Engine::Container& container) {
-    container.BindNew<Abstracts::Inputs::IInputReader, Inputs::InputReader>();
+    container.BindNew<Abstracts::Inputs::IInputReader, Inputs::InputReader, Engine::Resources>();
     container.BindResource<Abstracts::DataContainers::IPlayerDataContainer,
                            ScriptableObjects::PlayerDataContainerSO>(PlayerDataContainerPath);
 }

@@ -4,7 +4,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Di/IInjectable.h"
+#include "Engine/Di/Injector.h"
 #include "Scripts/Concretes/DataAccessLayers/BasePoolDal.h"
 
 namespace Quillbarrow::Managers {
@@ -12,8 +15,14 @@ namespace Quillbarrow::Managers {
 // The one pool manager of T for the whole run: the first made becomes Instance and survives
 // scene loads; any later one destroys its own object at once.
 template <Abstracts::DataAccessLayers::PooledComponent T>
-class BasePoolManager : public Engine::Component {
+class BasePoolManager : public Engine::Component, public Engine::IInjectable {
 public:
+    // The runtime's scene manager, which outlives the scene that injected it.
+    void Constructor(Engine::SceneManager& scenes) { _scenes = &scenes; }
+    void Inject(Engine::Injector& injector) override {
+        injector.Invoke(*this, &BasePoolManager::Constructor);
+    }
+
     struct PoolEntry {
         std::type_index type;
         std::unique_ptr<DataAccessLayers::BasePoolDal<T>> pool;
@@ -46,14 +55,20 @@ protected:
             Owner().Destroy();
             return;
         }
+        if (!_scenes) {
+            Engine::Log::Error("The pool manager on \"" + Owner().Name() +
+                               "\" was not given its services; its scene needs a scene context.");
+            return;
+        }
         _instance = this;
-        Engine::Runtime::Current().Scenes().DontDestroyOnLoad(Owner());
+        _scenes->DontDestroyOnLoad(Owner());
     }
 
     void SetPoolDictionary(PoolMap pools) { _poolDictionary = std::move(pools); }
 
 private:
     static inline Engine::Ref<BasePoolManager> _instance;
+    Engine::SceneManager* _scenes = nullptr;
     PoolMap _poolDictionary;
 };
 

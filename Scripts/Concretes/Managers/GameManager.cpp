@@ -2,7 +2,6 @@
 
 #include "Engine/Async/Async.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
 #include "Scripts/Concretes/Helpers/Events/EventBus.h"
 #include "Scripts/Concretes/Helpers/Events/GameStateEvent.h"
 
@@ -19,10 +18,12 @@ using Helpers::Events::EventBus;
 
 void GameManager::Constructor(Abstracts::DataContainers::IPlayerDataContainer& playerDataContainer,
                               Abstracts::Services::ISaveLoadService& saveLoadService,
-                              Abstracts::Services::IVossaSceneService& vossaSceneService) {
+                              Abstracts::Services::IVossaSceneService& vossaSceneService,
+                              Engine::Time& time) {
     _playerDataContainer = &playerDataContainer;
     _saveLoadService = &saveLoadService;
     _vossaSceneService = &vossaSceneService;
+    _time = &time;
 }
 
 void GameManager::SetDefaultInGameValue(int value) {
@@ -34,9 +35,10 @@ void GameManager::HandleOnWinEvent() {
 }
 
 void GameManager::Awake() {
-    Engine::Time& time = Engine::Runtime::Current().GetTime();
-    time.SetTargetFrameRate(60);
-    time.SetSleepTimeout(-1);
+    if (_time) {
+        _time->SetTargetFrameRate(60);
+        _time->SetSleepTimeout(-1);
+    }
 }
 
 void GameManager::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Di/IInjectable.h"
 #include "Engine/Di/Injector.h"
 #include "Engine/Reactive/DisposableBag.h"
@@ -26,7 +27,8 @@ public:
 
     void Constructor(Abstracts::DataContainers::IPlayerDataContainer& playerDataContainer,
                      Abstracts::Services::ISaveLoadService& saveLoadService,
-                     Abstracts::Services::IVossaSceneService& vossaSceneService);
+                     Abstracts::Services::IVossaSceneService& vossaSceneService,
+                     Engine::Time& time);
     void Inject(Engine::Injector& injector) override {
         injector.Invoke(*this, &GameManager::Constructor);
     }
@@ -53,6 +55,7 @@ private:
     Abstracts::DataContainers::IPlayerDataContainer* _playerDataContainer = nullptr;
     Abstracts::Services::ISaveLoadService* _saveLoadService = nullptr;
     Abstracts::Services::IVossaSceneService* _vossaSceneService = nullptr;
+    Engine::Time* _time = nullptr;
     Engine::DisposableBag _stateDisposeBag;
     Helpers::Events::EventBinding<Helpers::Events::WinEvent> _winEventBinding;
 };

@@ -1,7 +1,6 @@
 #include "Scripts/Concretes/Managers/VossaSceneManager.h"
 
 #include "Engine/Async/Async.h"
-#include "Engine/Core/Runtime.h"
 
 namespace Quillbarrow::Managers {
 
@@ -9,26 +8,24 @@ namespace {
 
 constexpr int MenuBuildIndex = 0;
 
-Engine::SceneManager& Scenes() {
-    return Engine::Runtime::Current().Scenes();
-}
-
 }  // namespace
 
-VossaSceneManager::VossaSceneManager(Abstracts::Services::IGameService& gameService)
-    : _gameService(&gameService) {
-    _disposableBag.Add(_gameService->GameState().Subscribe([](Enums::GameState state) {
-        Engine::Forget(SceneProcessAsync(state), "SceneProcessAsync");
+VossaSceneManager::VossaSceneManager(Abstracts::Services::IGameService& gameService,
+                                     Engine::SceneManager& scenes)
+    : _gameService(&gameService), _scenes(&scenes) {
+    _disposableBag.Add(_gameService->GameState().Subscribe([this](Enums::GameState state) {
+        Engine::Forget(SceneProcessAsync(*_scenes, state), "SceneProcessAsync");
     }));
 }
 
 int VossaSceneManager::SceneIndex() const {
-    return Scenes().ActiveSceneBuildIndex();
+    return _scenes->ActiveSceneBuildIndex();
 }
 
-Engine::Task<> VossaSceneManager::SceneProcessAsync(Enums::GameState state) {
+Engine::Task<> VossaSceneManager::SceneProcessAsync(Engine::SceneManager& scenes,
+                                                    Enums::GameState state) {
     const char* target = nullptr;
-    if (state == Enums::GameState::Menu && Scenes().ActiveSceneBuildIndex() != MenuBuildIndex) {
+    if (state == Enums::GameState::Menu && scenes.ActiveSceneBuildIndex() != MenuBuildIndex) {
         target = "Menu";
     } else if (state == Enums::GameState::Game) {
         target = "Game";
@@ -36,9 +33,9 @@ Engine::Task<> VossaSceneManager::SceneProcessAsync(Enums::GameState state) {
     if (!target) {
         co_return;
     }
-    Scenes().LoadSceneAsync("Loading");
+    scenes.LoadSceneAsync("Loading");
     co_await Engine::Delay(LoadingMilliseconds);
-    Scenes().LoadSceneAsync(target);
+    scenes.LoadSceneAsync(target);
 }
 
 }  // namespace Quillbarrow::Managers

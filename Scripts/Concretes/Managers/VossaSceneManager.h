@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Reactive/DisposableBag.h"
 #include "Scripts/Abstracts/Services/IGameService.h"
 #include "Scripts/Abstracts/Services/IVossaSceneService.h"
@@ -13,15 +14,17 @@ class VossaSceneManager final : public Abstracts::Services::IVossaSceneService {
 public:
     static constexpr int LoadingMilliseconds = 3000;
 
-    explicit VossaSceneManager(Abstracts::Services::IGameService& gameService);
+    VossaSceneManager(Abstracts::Services::IGameService& gameService, Engine::SceneManager& scenes);
 
     [[nodiscard]] int SceneIndex() const override;
 
-    // Holds nothing of the scene that started it, only the process-wide scene manager.
-    static Engine::Task<> SceneProcessAsync(Enums::GameState state);
+    // Holds nothing of the scene that started it, only the runtime's scene manager, which
+    // outlives every flow.
+    static Engine::Task<> SceneProcessAsync(Engine::SceneManager& scenes, Enums::GameState state);
 
 private:
     Abstracts::Services::IGameService* _gameService;
+    Engine::SceneManager* _scenes;
     Engine::DisposableBag _disposableBag;
 };
 

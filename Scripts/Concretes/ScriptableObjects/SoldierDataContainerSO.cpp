@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Resources.h"
 #include "Scripts/Concretes/Helpers/ContentReader.h"
 
 namespace Quillbarrow::ScriptableObjects {
@@ -42,7 +42,7 @@ Models::SoldierStats ReadStats(const Helpers::ContentReader& stats) {
 }
 
 std::shared_ptr<const ProjectileDataContainerSO> ReadProjectile(
-    const Helpers::ContentReader& content) {
+    const Helpers::ContentReader& content, Engine::Resources& resources) {
     if (!content.Has("_projectileData")) {
         return nullptr;  // a kind that fires nothing
     }
@@ -50,13 +50,13 @@ std::shared_ptr<const ProjectileDataContainerSO> ReadProjectile(
     if (path.empty()) {
         return nullptr;
     }
-    return Engine::Runtime::Current().GetResources().Load<ProjectileDataContainerSO>(path);
+    return resources.Load<ProjectileDataContainerSO>(path);
 }
 
 }  // namespace
 
 std::shared_ptr<SoldierDataContainerSO> SoldierDataContainerSO::LoadResource(
-    const std::string& text, const std::string& file) {
+    const std::string& text, const std::string& file, Engine::Resources& resources) {
     const auto content = Helpers::ContentReader::Parse(text, file);
     auto asset = std::make_shared<SoldierDataContainerSO>();
     asset->_defaultLevel = ReadLevel(content, "_defaultLevel");
@@ -66,7 +66,7 @@ std::shared_ptr<SoldierDataContainerSO> SoldierDataContainerSO::LoadResource(
     asset->_soldierType = content.Enum("_soldierType", Enums::SoldierType::None);
     asset->_info = content.String("_info", "");
     asset->_animatorOverride = content.String("_animatorOverride", "");
-    asset->_projectileData = ReadProjectile(content);
+    asset->_projectileData = ReadProjectile(content, resources);
     asset->_sprite = content.String("_sprite", "");
     asset->_sprites =
         content.Has("_sprites") ? content.Strings("_sprites") : std::vector<std::string>{};

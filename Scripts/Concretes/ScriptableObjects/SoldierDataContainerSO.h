@@ -8,6 +8,10 @@
 #include "Scripts/Concretes/Models/SoldierModel.h"
 #include "Scripts/Concretes/ScriptableObjects/ProjectileDataContainerSO.h"
 
+namespace Quillbarrow::Engine {
+class Resources;
+}
+
 namespace Quillbarrow::Helpers {
 class ContentReader;
 }
@@ -21,8 +25,9 @@ public:
 
     // The asset read from a content file's text; missing or bad fields are reported and defaulted,
     // and a colour its level can reach but that has no model gets the closest lower one's values.
+    // Its projectile data is the shared asset the resources hold for that path.
     [[nodiscard]] static std::shared_ptr<SoldierDataContainerSO> LoadResource(
-        const std::string& text, const std::string& file);
+        const std::string& text, const std::string& file, Engine::Resources& resources);
 
     // The first model of the colour, in authored order; null when there is none.
     [[nodiscard]] const Models::SoldierModel* GetSoldierModelByColorName(

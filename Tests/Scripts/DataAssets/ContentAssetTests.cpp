@@ -65,7 +65,8 @@ TEST_F(ContentAssetTest, ShippedAssetsLoadCleanlyAndCoverEveryLevel) {
 }
 
 TEST_F(ContentAssetTest, BadFieldsAreReportedWithFileAndPathAndFallBack) {
-    const auto asset = SoldierDataContainerSO::LoadResource(R"({
+    const auto asset =
+        SoldierDataContainerSO::LoadResource(R"({
         "_defaultLevel": 9, "_soldierType": "Knight", "_mana": "two", "_percent": -1,
         "_template": "Cards/SoldierCard", "_info": "", "_animatorOverride": "", "_sprite": "",
         "_models": [
@@ -74,7 +75,7 @@ TEST_F(ContentAssetTest, BadFieldsAreReportedWithFileAndPathAndFallBack) {
             {"ColorName": "Green", "Stats": {"Damage": "lots", "CriticalDamage": 2,
              "CriticalHitChanse": 5, "DamageBoots": 0}, "Price": 9, "Gem": 0}
         ]})",
-                                                            "SoldierDataContainers/Bad.json");
+                                             "SoldierDataContainers/Bad.json", Rt().GetResources());
     const char* expected[] = {
         "Bad.json: _defaultLevel: must be 1 to 5",
         "Bad.json: _soldierType: expected one of None, HumanWarrior",
@@ -141,7 +142,7 @@ TEST_F(ContentAssetTest, LevelStaysWithinOneToFiveAndModelsAreFoundInOrder) {
             {"ColorName": "Purple", "Stats": {"Damage": 5, "CriticalDamage": 1, "CriticalHitChanse": 0, "DamageBoots": 0}, "Price": 5, "Gem": 0},
             {"ColorName": "Red", "Stats": {"Damage": 6, "CriticalDamage": 1, "CriticalHitChanse": 0, "DamageBoots": 0}, "Price": 6, "Gem": 0}
         ]})",
-                                                            "Wizard.json");
+                                                            "Wizard.json", Rt().GetResources());
     EXPECT_EQ(asset->Level(), 2);  // no authored current level: starts at the default
     EXPECT_EQ(asset->GetSoldierModelByColorName(ColorName::Yellow)->Price, 2);
     EXPECT_EQ(asset->GetSoldierModelByColorName(ColorName::White), nullptr);

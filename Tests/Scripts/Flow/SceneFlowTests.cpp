@@ -10,6 +10,7 @@
 #include "Scripts/Concretes/Helpers/Events/WinEvent.h"
 #include "Scripts/Concretes/Installers/ManagerInstaller.h"
 #include "Scripts/Concretes/Installers/PlayerInstaller.h"
+#include "Scripts/Concretes/Installers/RuntimeInstaller.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
 #include "Scripts/Concretes/ScriptableObjects/PlayerDataContainerSO.h"
@@ -61,6 +62,7 @@ public:
 void AddContext(Engine::Scene& scene) {
     auto& context = scene.CreateObject("SceneContext");
     context.AddComponent<Engine::SceneContext>(scene);
+    context.AddComponent<Installers::RuntimeInstaller>();
     context.AddComponent<Installers::ManagerInstaller>();
     context.AddComponent<Installers::PlayerInstaller>();
 }

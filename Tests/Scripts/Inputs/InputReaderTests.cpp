@@ -16,7 +16,8 @@ class InputReaderTest : public RuntimeFixture {
 protected:
     InputReaderTest() {
         Rt().EmplaceModule<Engine::InputSystem>(_pointer);
-        _reader = std::make_unique<Inputs::InputReader>();  // joins the input system made above
+        _reader = std::make_unique<Inputs::InputReader>(
+            Rt().GetResources());  // joins the input system made above
     }
 
     struct Edges {
@@ -74,7 +75,7 @@ TEST_F(InputReaderTest, AGoneReaderIsNoLongerCalledAndABrokenMapReadsNothing) {
 }
 
 TEST_F(InputReaderTest, TheShippedMapHasEveryActionAndScheme) {
-    Inputs::InputSystem_Actions actions;
+    Inputs::InputSystem_Actions actions(Rt().GetResources());
     EXPECT_NE(actions.Player().TouchPosition, nullptr);
     EXPECT_NE(actions.Player().Touch, nullptr);
     EXPECT_NE(actions.UI().TrackedDeviceOrientation, nullptr);

@@ -21,6 +21,7 @@
 #include "Scripts/Concretes/Controllers/WizardSoldierFxController.h"
 #include "Scripts/Concretes/DataAccessLayers/EnemyPoolDal.h"
 #include "Scripts/Concretes/Managers/PoolManager.h"
+#include "Tests/Scripts/TestSupport/RuntimeContext.h"
 #include "Tests/Support/RuntimeFixture.h"
 
 namespace Quillbarrow::Tests {
@@ -110,6 +111,7 @@ protected:
 
 TEST_F(PoolTest, SevenPoolsFillSideBySideOneObjectPerPoolPerFrame) {
     LoadScene("Menu", [](Engine::Scene& s) {
+        AddRuntimeContext(s);
         s.CreateObject("PoolManager").AddComponent<PoolManager>(AllTemplates());
     });
     ASSERT_EQ(Manager().PoolDictionary().size(), 7u);
@@ -206,9 +208,11 @@ TEST_F(PoolTest, AViewLentInALaterSceneHasThatScenesServicesBeforeItIsEnabled) {
 TEST_F(PoolTest, TheFirstManagerSurvivesSceneLoadsAndALaterOneDestroysItself) {
     Rt().Scenes().Register(
         {"Game", 1, [](Engine::Scene& s) {
+             AddRuntimeContext(s);
              s.CreateObject("PoolManager").AddComponent<PoolManager>(AllTemplates());
          }});
     LoadScene("Menu", [](Engine::Scene& s) {
+        AddRuntimeContext(s);
         s.CreateObject("PoolManager").AddComponent<PoolManager>(AllTemplates());
     });
     PoolManager* first = &Manager();
@@ -227,6 +231,7 @@ TEST_F(PoolTest, AWrongOrMissingTemplateLeavesItsPoolOutWithAnError) {
     authored.elfVisualTemplate = ViewTemplate<WizardProjectileVisualController>();
     authored.elfSoldierFx = {};
     LoadScene("Menu", [&](Engine::Scene& s) {
+        AddRuntimeContext(s);
         s.CreateObject("PoolManager").AddComponent<PoolManager>(authored);
     });
     EXPECT_EQ(Manager().PoolDictionary().size(), 5u);

@@ -23,7 +23,7 @@ using Helpers::ConstHelper;
 
 class SavedRecordTest : public SavedStoreFixture {
 protected:
-    DataAccessLayers::PlayerPrefsDataSaveLoadDal _dal;
+    DataAccessLayers::PlayerPrefsDataSaveLoadDal _dal{Store()};
     Managers::SaveLoadManager _service{_dal};
 };
 

@@ -18,7 +18,7 @@ constexpr const char* WalletText = R"({"_defaultMenuCoin": 100, "_defaultGem": 1
 
 class WalletTest : public SavedStoreFixture {
 protected:
-    DataAccessLayers::PlayerPrefsDataSaveLoadDal _dal;
+    DataAccessLayers::PlayerPrefsDataSaveLoadDal _dal{Store()};
     std::unique_ptr<Managers::SaveLoadManager> _service =
         std::make_unique<Managers::SaveLoadManager>(_dal);
     std::shared_ptr<PlayerDataContainerSO> _wallet =

@@ -3,6 +3,7 @@
 #include "Engine/Backends/Headless/HeadlessRenderer.h"
 #include "Engine/Render/RenderModule.h"
 #include "Scripts/Concretes/Helpers/FpsCounterHelper.h"
+#include "Tests/Scripts/TestSupport/RuntimeContext.h"
 #include "Tests/Support/RuntimeFixture.h"
 
 namespace Quillbarrow::Tests {
@@ -24,6 +25,7 @@ protected:
 TEST_F(FpsCounterHelperTest, SteadyTwentyMillisecondsConvergeToItsExactText) {
     Clock().SetStepMilliseconds(20.0);
     LoadScene("Menu", [](Engine::Scene& s) {
+        AddRuntimeContext(s);
         s.CreateObject("Parent").CreateChild("Fps").AddComponent<FpsCounterHelper>();
     });
     Frames(300);
@@ -43,8 +45,10 @@ TEST_F(FpsCounterHelperTest, SteadyTwentyMillisecondsConvergeToItsExactText) {
 }
 
 TEST_F(FpsCounterHelperTest, SmoothsWithFactorOneTenthAndShowsWholeFramesPerSecond) {
-    LoadScene("Menu",
-              [](Engine::Scene& s) { s.CreateObject("Fps").AddComponent<FpsCounterHelper>(); });
+    LoadScene("Menu", [](Engine::Scene& s) {
+        AddRuntimeContext(s);
+        s.CreateObject("Fps").AddComponent<FpsCounterHelper>();
+    });
     FpsCounterHelper& fps = *FpsCounterHelper::Instance();
     // The load frame already ran one update at 1/60 s from zero.
     EXPECT_NEAR(fps.DeltaTime(), 0.1f / 60.0f, 1e-6f);
@@ -57,10 +61,13 @@ TEST_F(FpsCounterHelperTest, SmoothsWithFactorOneTenthAndShowsWholeFramesPerSeco
 
 TEST_F(FpsCounterHelperTest, OneOverlaySurvivesSceneLoadsAndASecondDestroysItself) {
     Rt().Scenes().Register({"Game", 1, [](Engine::Scene& s) {
+                                AddRuntimeContext(s);
                                 s.CreateObject("Fps2").AddComponent<FpsCounterHelper>();
                             }});
-    LoadScene("Menu",
-              [](Engine::Scene& s) { s.CreateObject("Fps").AddComponent<FpsCounterHelper>(); });
+    LoadScene("Menu", [](Engine::Scene& s) {
+        AddRuntimeContext(s);
+        s.CreateObject("Fps").AddComponent<FpsCounterHelper>();
+    });
     FpsCounterHelper* first = FpsCounterHelper::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Owner().GetScene().Name(), Engine::SceneManager::PersistentSceneName);
