@@ -11,10 +11,10 @@ void GameScenes::AddCore(Engine::Scene& scene, const SceneServices& services) {
     AddSceneContext(scene);
     // None suits both scenes: it is neither Menu nor Game, so it starts no scene switch.
     scene.CreateObject("GameManager").AddComponent<Managers::GameManager>(Enums::GameState::None);
-    SoundManagerObject::Add(scene, services);
+    Audio::SoundManagerObject::Add(scene, services);
     // Whichever scene comes first keeps its pools for the whole run.
     scene.CreateObject("PoolManager")
-        .AddComponent<Managers::PoolManager>(ViewTemplates::PoolManagerFields());
+        .AddComponent<Managers::PoolManager>(Templates::ViewTemplates::PoolManagerFields());
 }
 
 void GameScenes::BuildMenu(Engine::Scene& scene, const SceneServices& services) {

@@ -33,6 +33,9 @@ void Haptics::Play(HapticPreset preset) {
             state.device->Vibrate(PatternOf(preset));
         }
     } else {
+        if (state.recorded.size() == RecordCapacity) {
+            state.recorded.erase(state.recorded.begin());
+        }
         state.recorded.push_back(preset);
     }
 }

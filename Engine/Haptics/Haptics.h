@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace Quillbarrow::Engine {
 
 // Process-wide haptics: one on/off switch (on at start) that keeps its value across scenes.
 // Only phone builds vibrate, through the installed device; every other build only records
-// what would have played, so tests can see it. Main thread only.
+// what would have played, so tests can see it: the latest RecordCapacity presets, so a long
+// run does not grow it without bound. Main thread only.
 class Haptics {
 public:
     static constexpr bool VibratesOnThisPlatform =
@@ -24,6 +26,8 @@ public:
         false;
 #endif
 
+    static constexpr std::size_t RecordCapacity = 64;
+
     static void SetEnabled(bool enabled);
     [[nodiscard]] static bool IsEnabled();
 
@@ -31,7 +35,8 @@ public:
     static void Play(HapticPreset preset);
 
     static void SetDevice(std::unique_ptr<IHapticsDevice> device);
-    // What Play would have vibrated on a phone, oldest first (desktop builds only).
+    // What Play would have vibrated on a phone, oldest first, at most RecordCapacity of the
+    // latest (desktop builds only).
     [[nodiscard]] static const std::vector<HapticPreset>& Recorded();
     static void ClearRecord();
 };

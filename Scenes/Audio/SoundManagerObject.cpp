@@ -7,7 +7,7 @@
 #include "Scripts/Concretes/Helpers/ContentReader.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
 
-namespace Quillbarrow::Scenes {
+namespace Quillbarrow::Scenes::Audio {
 
 namespace {
 
@@ -82,4 +82,4 @@ void SoundManagerObject::Add(Engine::Scene& scene, const SceneServices& services
     object.AddComponent<Managers::SoundManager>(std::move(models));
 }
 
-}  // namespace Quillbarrow::Scenes
+}  // namespace Quillbarrow::Scenes::Audio

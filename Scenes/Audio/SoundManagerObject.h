@@ -3,7 +3,7 @@
 #include "Engine/Core/Scene.h"
 #include "Scenes/SceneServices.h"
 
-namespace Quillbarrow::Scenes {
+namespace Quillbarrow::Scenes::Audio {
 
 // The scene's sound manager with its voices, as Content/Sounds/SoundModels.json lists them, and
 // the game's clips synthesized from Content/Sounds/GameSounds.json.
@@ -19,4 +19,4 @@ private:
     static void EnsureClips(const SceneServices& services);
 };
 
-}  // namespace Quillbarrow::Scenes
+}  // namespace Quillbarrow::Scenes::Audio

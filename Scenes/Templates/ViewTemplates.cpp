@@ -8,7 +8,7 @@
 #include "Scripts/Concretes/Controllers/WizardProjectileVisualController.h"
 #include "Scripts/Concretes/Controllers/WizardSoldierFxController.h"
 
-namespace Quillbarrow::Scenes {
+namespace Quillbarrow::Scenes::Templates {
 
 namespace {
 
@@ -36,4 +36,4 @@ Managers::PoolManager::Authored ViewTemplates::PoolManagerFields() {
     return fields;
 }
 
-}  // namespace Quillbarrow::Scenes
+}  // namespace Quillbarrow::Scenes::Templates

@@ -2,7 +2,7 @@
 
 #include "Scripts/Concretes/Managers/PoolManager.h"
 
-namespace Quillbarrow::Scenes {
+namespace Quillbarrow::Scenes::Templates {
 
 // The pooled views of the battle: one template per view kind.
 class ViewTemplates {
@@ -10,4 +10,4 @@ public:
     [[nodiscard]] static Managers::PoolManager::Authored PoolManagerFields();
 };
 
-}  // namespace Quillbarrow::Scenes
+}  // namespace Quillbarrow::Scenes::Templates

@@ -19,12 +19,12 @@ namespace Quillbarrow::Authorings {
 
 std::shared_ptr<Engine::Ecs::BakerRegistry> GameBakers::CreateRegistry() {
     auto registry = std::make_shared<Engine::Ecs::BakerRegistry>();
-    registry->Register<Generals::Authorings::DestroyAllAuthoring::DestroyAllBaker>();
-    registry->Register<Generals::Authorings::HealthAuthoring::HealthBaker>();
-    registry->Register<Generals::Authorings::MoveAuthoring::MoveAuthoringBaker>();
-    registry->Register<Generals::Authorings::StateListenerAuthoring::StateAuthoringBaker>();
-    registry->Register<GridSpawnerAuthoring::GridSpawnerBaker>();
-    registry->Register<NodeAuthoring::NodeBaker>();
+    registry->Register<Generals::DestroyAllAuthoring::DestroyAllBaker>();
+    registry->Register<Generals::HealthAuthoring::HealthBaker>();
+    registry->Register<Generals::MoveAuthoring::MoveAuthoringBaker>();
+    registry->Register<Generals::StateListenerAuthoring::StateAuthoringBaker>();
+    registry->Register<Grids::GridSpawnerAuthoring::GridSpawnerBaker>();
+    registry->Register<Grids::NodeAuthoring::NodeBaker>();
     registry->Register<Players::WallAuthoring::WallAuthoringBaker>();
     registry->Register<Projectiles::PlayerProjectileAuthoring::PlayerProjectileBaker>();
     registry->Register<Projectiles::ProjectileAuthoring::ProjectileBaker>();

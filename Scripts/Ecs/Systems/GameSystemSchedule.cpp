@@ -50,6 +50,7 @@
 namespace Quillbarrow::Systems {
 
 using namespace Enemies;
+using namespace Enemies::States;
 using namespace Generals;
 using namespace Grids;
 using namespace Players;
@@ -123,7 +124,7 @@ void AddUnordered(World& world) {
     world.AddSystem<GridSpawnSystem>();
     world.AddSystem<PlayerWallInitSystem>();
     world.AddSystem<EnemyDamagedSystem>();
-    // Ordered after a component type in the original data, which orders nothing.
+    // No order constraint: it runs wherever the simulation group's sort puts it.
     world.AddSystem<EnemyCheckDestroyAllSystem>();
 }
 

@@ -47,6 +47,20 @@ TEST_F(HapticsTest, SwitchGatesPresetsAndDesktopOnlyRecords) {
     EXPECT_EQ(deviceCalls, 0) << "a desktop build never vibrates";
 }
 
+TEST_F(HapticsTest, TheRecordKeepsOnlyTheLatestPresets) {
+    const std::size_t played = Haptics::RecordCapacity + 3;
+    auto presetAt = [](std::size_t i) {
+        return i % 2 == 0 ? HapticPreset::Selection : HapticPreset::Failure;
+    };
+    for (std::size_t i = 0; i < played; ++i) {
+        Haptics::Play(i == played - 1 ? HapticPreset::Success : presetAt(i));
+    }
+    const std::vector<HapticPreset>& recorded = Haptics::Recorded();
+    ASSERT_EQ(recorded.size(), Haptics::RecordCapacity);
+    EXPECT_EQ(recorded.front(), presetAt(3));  // the three oldest went first
+    EXPECT_EQ(recorded.back(), HapticPreset::Success);
+}
+
 TEST(HapticPatternTest, EveryPresetHasAPlayablePattern) {
     for (auto preset : {HapticPreset::Selection, HapticPreset::Success, HapticPreset::Warning,
                         HapticPreset::Failure, HapticPreset::LightImpact,

@@ -72,10 +72,10 @@ TEST_F(GameBakingTests, EnemySpawnerAndTemplateCarryTheirSeeds) {
     spawner.EndYPosition = -3;
     spawner.Template = Engine::ObjectTemplate("Enemy", [](Engine::GameObject& enemy) {
         enemy.AddComponent<Authorings::Enemies::EnemyAuthoring>();
-        enemy.AddComponent<Generals::Authorings::MoveAuthoring>();
-        enemy.AddComponent<Generals::Authorings::HealthAuthoring>();
-        enemy.AddComponent<Generals::Authorings::StateListenerAuthoring>();
-        enemy.AddComponent<Generals::Authorings::DestroyAllAuthoring>();
+        enemy.AddComponent<Authorings::Generals::MoveAuthoring>();
+        enemy.AddComponent<Authorings::Generals::HealthAuthoring>();
+        enemy.AddComponent<Authorings::Generals::StateListenerAuthoring>();
+        enemy.AddComponent<Authorings::Generals::DestroyAllAuthoring>();
     });
     Bake();
 
@@ -122,13 +122,14 @@ TEST_F(GameBakingTests, EnemySpawnerAndTemplateCarryTheirSeeds) {
 }
 
 TEST_F(GameBakingTests, GridSpawnerHasNoTransformAndItsCellTemplateIsATemplate) {
-    auto& grid = _root->AddComponent<Authorings::GridSpawnerAuthoring>();
+    auto& grid = _root->AddComponent<Authorings::Grids::GridSpawnerAuthoring>();
     grid.Width = 6;
     grid.Height = 8;
     grid.CellSize = 0.75f;
     grid.StartPosition = {-2, -4, 1};
-    grid.Template = Engine::ObjectTemplate(
-        "Cell", [](Engine::GameObject& cell) { cell.AddComponent<Authorings::NodeAuthoring>(); });
+    grid.Template = Engine::ObjectTemplate("Cell", [](Engine::GameObject& cell) {
+        cell.AddComponent<Authorings::Grids::NodeAuthoring>();
+    });
     Bake();
     Engine::Ecs::EntityQuery grids(
         _entities, Engine::Ecs::QueryDesc().WithAll<Components::Grids::NodeSpawnData>());

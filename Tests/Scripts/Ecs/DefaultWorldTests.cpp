@@ -31,7 +31,7 @@ void BuildBattle(Engine::Scene& scene, std::shared_ptr<const Engine::Ecs::BakerR
     Engine::GameObject& root = scene.CreateObject("Battle");
     root.AddComponent<Engine::Ecs::SubScene>(std::move(bakers));
     Engine::GameObject& spawner = root.CreateChild("ProjectileSpawner");
-    spawner.AddComponent<Generals::Authorings::StateListenerAuthoring>();
+    spawner.AddComponent<Authorings::Generals::StateListenerAuthoring>();
     spawner.AddComponent<Authorings::Projectiles::ProjectileSpawnerAuthoring>().Template =
         Engine::ObjectTemplate("Projectile", [](Engine::GameObject& projectile) {
             projectile.AddComponent<Authorings::Projectiles::ProjectileAuthoring>();

@@ -5,7 +5,7 @@
 #include "Engine/Ecs/Baking/Baker.h"
 #include "Scripts/Ecs/Components/Grids/NodeVisualObjectData.h"
 
-namespace Quillbarrow::Editors {
+namespace Quillbarrow::Authorings::Editors {
 
 // The editor-only look of a board cell.
 class NodeEditorAuthoring final : public Engine::Component {
@@ -16,9 +16,9 @@ public:
     protected:
         void Bake(const NodeEditorAuthoring& authoring) const override {
             const Engine::Ecs::Entity entity = GetEntity(Engine::Ecs::TransformUsage::Dynamic);
-            AddComponent(entity, NodeVisualObjectData{authoring.Template});
+            AddComponent(entity, Components::Grids::NodeVisualObjectData{authoring.Template});
         }
     };
 };
 
-}  // namespace Quillbarrow::Editors
+}  // namespace Quillbarrow::Authorings::Editors

@@ -3,7 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Int2.h"
 
-namespace Quillbarrow::Editors {
+namespace Quillbarrow::Authorings::Editors {
 
 // The editor's label of a board cell. Nothing reads it.
 class NodeVisualEditorController final : public Engine::Component {
@@ -11,4 +11,4 @@ public:
     Engine::Int2 Index{};
 };
 
-}  // namespace Quillbarrow::Editors
+}  // namespace Quillbarrow::Authorings::Editors

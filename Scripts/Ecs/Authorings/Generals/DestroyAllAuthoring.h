@@ -4,7 +4,7 @@
 #include "Engine/Ecs/Baking/Baker.h"
 #include "Scripts/Ecs/Components/Generals/DestroyStateAllData.h"
 
-namespace Quillbarrow::Generals::Authorings {
+namespace Quillbarrow::Authorings::Generals {
 
 // Makes the entity one that a stopped battle clears.
 class DestroyAllAuthoring final : public Engine::Component {
@@ -18,4 +18,4 @@ public:
     };
 };
 
-}  // namespace Quillbarrow::Generals::Authorings
+}  // namespace Quillbarrow::Authorings::Generals

@@ -5,7 +5,7 @@
 #include "Scripts/Ecs/Components/Generals/HealthData.h"
 #include "Scripts/Ecs/Components/Generals/TakeDamageBuffer.h"
 
-namespace Quillbarrow::Generals::Authorings {
+namespace Quillbarrow::Authorings::Generals {
 
 // Gives the entity health and a damage buffer.
 class HealthAuthoring final : public Engine::Component {
@@ -20,4 +20,4 @@ public:
     };
 };
 
-}  // namespace Quillbarrow::Generals::Authorings
+}  // namespace Quillbarrow::Authorings::Generals

@@ -5,7 +5,7 @@
 #include "Scripts/Ecs/Components/Generals/DestinationData.h"
 #include "Scripts/Ecs/Components/Generals/MoveData.h"
 
-namespace Quillbarrow::Generals::Authorings {
+namespace Quillbarrow::Authorings::Generals {
 
 // Gives the entity a walking speed and a destination.
 class MoveAuthoring final : public Engine::Component {
@@ -22,4 +22,4 @@ public:
     };
 };
 
-}  // namespace Quillbarrow::Generals::Authorings
+}  // namespace Quillbarrow::Authorings::Generals

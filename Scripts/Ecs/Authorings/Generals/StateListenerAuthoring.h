@@ -4,7 +4,7 @@
 #include "Engine/Ecs/Baking/Baker.h"
 #include "Scripts/Ecs/Components/Generals/InitStateTag.h"
 
-namespace Quillbarrow::Generals::Authorings {
+namespace Quillbarrow::Authorings::Generals {
 
 // Lets the entity take part in play and pause.
 class StateListenerAuthoring final : public Engine::Component {
@@ -18,4 +18,4 @@ public:
     };
 };
 
-}  // namespace Quillbarrow::Generals::Authorings
+}  // namespace Quillbarrow::Authorings::Generals

@@ -7,7 +7,7 @@
 #include "Scripts/Ecs/Components/Grids/GridNodeSpawnTag.h"
 #include "Scripts/Ecs/Components/Grids/NodeSpawnData.h"
 
-namespace Quillbarrow::Authorings {
+namespace Quillbarrow::Authorings::Grids {
 
 // The grid of the battle: its cells are made once, from the cell template.
 class GridSpawnerAuthoring final : public Engine::Component {
@@ -33,4 +33,4 @@ public:
     };
 };
 
-}  // namespace Quillbarrow::Authorings
+}  // namespace Quillbarrow::Authorings::Grids

@@ -5,7 +5,7 @@
 #include "Scripts/Ecs/Components/Grids/NodeData.h"
 #include "Scripts/Ecs/Components/Grids/NodeTag.h"
 
-namespace Quillbarrow::Authorings {
+namespace Quillbarrow::Authorings::Grids {
 
 // Marks the board-cell template.
 class NodeAuthoring final : public Engine::Component {
@@ -20,4 +20,4 @@ public:
     };
 };
 
-}  // namespace Quillbarrow::Authorings
+}  // namespace Quillbarrow::Authorings::Grids

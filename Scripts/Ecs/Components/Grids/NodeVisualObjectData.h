@@ -3,7 +3,7 @@
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Ecs/ComponentKind.h"
 
-namespace Quillbarrow::Editors {
+namespace Quillbarrow::Components::Grids {
 
 // The editor-only look of a board cell. No system reads it.
 struct NodeVisualObjectData {
@@ -12,4 +12,4 @@ struct NodeVisualObjectData {
     Engine::ObjectTemplate NodeVisual{};
 };
 
-}  // namespace Quillbarrow::Editors
+}  // namespace Quillbarrow::Components::Grids

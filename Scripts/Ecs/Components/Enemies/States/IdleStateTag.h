@@ -2,11 +2,11 @@
 
 #include "Engine/Ecs/ComponentKind.h"
 
-namespace Quillbarrow::Components::Enemies {
+namespace Quillbarrow::Components::Enemies::States {
 
 // Enemy state Idle.
 struct IdleStateTag {
     static constexpr Engine::Ecs::ComponentKind Kind = Engine::Ecs::ComponentKind::Enableable;
 };
 
-}  // namespace Quillbarrow::Components::Enemies
+}  // namespace Quillbarrow::Components::Enemies::States
