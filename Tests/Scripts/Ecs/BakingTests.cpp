@@ -144,6 +144,20 @@ TEST_F(GameBakingTests, GridSpawnerHasNoTransformAndItsCellTemplateIsATemplate) 
     EXPECT_TRUE(_entities.HasComponent<Engine::Ecs::LocalTransform>(data.EntityNode));
 }
 
+TEST_F(GameBakingTests, AGridWithACellSizeOfZeroIsNotMadeAndIsReported) {
+    Engine::LogCapture log;
+    auto& grid = _root->AddComponent<Authorings::GridSpawnerAuthoring>();
+    grid.Width = 7;
+    grid.Height = 7;
+    grid.CellSize = 0.0f;
+    Bake();
+    Engine::Ecs::EntityQuery grids(
+        _entities, Engine::Ecs::QueryDesc().WithAll<Components::Grids::NodeSpawnData>());
+    EXPECT_TRUE(grids.IsEmpty());
+    ASSERT_EQ(log.Count(Engine::LogLevel::Warning), 1);
+    EXPECT_NE(log.Messages().front().find("CellSize"), std::string::npos);
+}
+
 TEST(GameBakingSeedTests, RealSeedsStayBelowTheExcludedBoundAndAMissingTemplateIsReported) {
     Engine::LogCapture log;
     EntityManager entities;

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
-#include "Scripts/Ecs/Components/Players/PlayerTag.h"
 
 namespace Quillbarrow::Systems::Players {
 
-// Gives the wall its destroy flag, disabled. Filled in by the wall health work; until then it only
-// takes its place in the schedule.
+// Gives the wall its destroy flag, disabled, from its first simulated frame on.
 class PlayerWallInitSystem final : public Engine::Ecs::SystemBase {
 protected:
-    void OnCreate() override { RequireForUpdate<Components::Players::PlayerTag>(); }
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Engine::Ecs::EntityQuery _walls;
 };
 
 }  // namespace Quillbarrow::Systems::Players

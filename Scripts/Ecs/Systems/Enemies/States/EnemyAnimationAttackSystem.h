@@ -1,15 +1,27 @@
 #pragma once
 
+#include <vector>
+
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
-#include "Scripts/Ecs/Components/Players/PlayerTag.h"
 
 namespace Quillbarrow::Systems::Enemies::States {
 
-// Lands each attack on the wall after its wind-up. Filled in by the enemy attack work; until then
-// it only takes its place in the schedule.
+// Counts the wind-up of every pending hit, paused or not, and appends each hit that lands to the
+// wall's damage buffer in one pass. Skipped while no wall exists; pending wind-ups then wait.
 class EnemyAnimationAttackSystem final : public Engine::Ecs::SystemBase {
+public:
+    static constexpr std::size_t InitialListCapacity = 10;
+
 protected:
-    void OnCreate() override { RequireForUpdate<Components::Players::PlayerTag>(); }
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Engine::Ecs::EntityQuery _windUps;
+    Engine::Ecs::EntityQuery _wall;
+    // The hits of one update; its room survives between updates.
+    std::vector<float> _takeDamageList;
 };
 
 }  // namespace Quillbarrow::Systems::Enemies::States

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
 
 namespace Quillbarrow::Systems::Enemies::States {
 
-// Sends an idle enemy to Attack or to Move. Filled in by the enemy movement work; until then it
-// only takes its place in the schedule.
-class EnemyIdleStateSystem final : public Engine::Ecs::SystemBase {};
+// Sends a playing Idle enemy to Attack when it is within reach (showing Idle), else to Move.
+class EnemyIdleStateSystem final : public Engine::Ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Engine::Ecs::EntityQuery _idle;
+};
 
 }  // namespace Quillbarrow::Systems::Enemies::States

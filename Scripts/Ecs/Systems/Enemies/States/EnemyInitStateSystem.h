@@ -1,11 +1,18 @@
 #pragma once
 
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
 
 namespace Quillbarrow::Systems::Enemies::States {
 
-// Gives each new enemy its state tags, in Idle. Filled in by the enemy movement work; until then it
-// only takes its place in the schedule.
-class EnemyInitStateSystem final : public Engine::Ecs::SystemBase {};
+// Gives each new enemy its five state tags with only Idle enabled, whatever the game state.
+class EnemyInitStateSystem final : public Engine::Ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Engine::Ecs::EntityQuery _newEnemies;
+};
 
 }  // namespace Quillbarrow::Systems::Enemies::States

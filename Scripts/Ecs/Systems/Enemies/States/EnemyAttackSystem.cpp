@@ -1,0 +1,65 @@
+#include "Scripts/Ecs/Systems/Enemies/States/EnemyAttackSystem.h"
+
+#include "Engine/Ecs/LocalTransform.h"
+#include "Scripts/Ecs/Components/Enemies/EnemyAnimationAttackData.h"
+#include "Scripts/Ecs/Components/Enemies/EnemyAnimationStateData.h"
+#include "Scripts/Ecs/Components/Enemies/EnemyAttackData.h"
+#include "Scripts/Ecs/Components/Enemies/States/AttackStateTag.h"
+#include "Scripts/Ecs/Components/Enemies/States/DyingStateTag.h"
+#include "Scripts/Ecs/Components/Enemies/States/IdleStateTag.h"
+#include "Scripts/Ecs/Components/Enemies/States/MoveStateTag.h"
+#include "Scripts/Ecs/Components/Generals/DestinationData.h"
+#include "Scripts/Ecs/Components/Generals/PauseStateTag.h"
+#include "Scripts/Ecs/Components/Generals/PlayStateTag.h"
+#include "Scripts/Ecs/Components/Generals/RandomData.h"
+#include "Scripts/Ecs/Systems/Enemies/States/EnemyReach.h"
+
+namespace Quillbarrow::Systems::Enemies {
+
+using namespace Components::Enemies;
+using Components::Generals::DestinationData;
+using Components::Generals::PauseStateTag;
+using Components::Generals::PlayStateTag;
+using Components::Generals::RandomData;
+using Engine::Ecs::LocalTransform;
+using Enums::EnemyAnimationState;
+
+void EnemyAttackSystem::OnCreate() {
+    _attacking = GetEntityQuery(
+        Engine::Ecs::QueryDesc()
+            .WithAll<AttackStateTag, DestinationData, LocalTransform, PlayStateTag, EnemyAttackData,
+                     EnemyAnimationStateData, RandomData, EnemyAnimationAttackData>()
+            .WithDisabled<IdleStateTag, DyingStateTag, MoveStateTag, PauseStateTag>());
+}
+
+void EnemyAttackSystem::OnUpdate() {
+    const float deltaTime = DeltaTime();
+    Engine::Ecs::EntityCommandBuffer& commands = CommandBuffer();
+    _attacking.ForEach<DestinationData, LocalTransform, EnemyAttackData, EnemyAnimationStateData,
+                       RandomData, EnemyAnimationAttackData>(
+        [&](Engine::Ecs::Entity entity, const DestinationData& destination,
+            const LocalTransform& transform, EnemyAttackData& attack,
+            EnemyAnimationStateData& animation, RandomData& random,
+            EnemyAnimationAttackData& windUp) {
+            const bool withinReach = EnemyReach::IsWithin(
+                transform.Position, destination.Destination, attack.AttackDistance);
+            if (withinReach) {
+                attack.AttackCurrentDuration += deltaTime;
+                if (attack.AttackCurrentDuration < attack.AttackMaxDuration) {
+                    return;
+                }
+                const float roll = random.Random.NextFloat();
+                windUp.RandomDamage =
+                    attack.MinDamage + (attack.MaxDamage - attack.MinDamage) * roll;
+                windUp.CanAttack = true;
+                animation.EnemyAnimationState = EnemyAnimationState::Attack;
+            } else {
+                animation.EnemyAnimationState = EnemyAnimationState::Idle;
+            }
+            attack.AttackCurrentDuration = 0.0f;
+            commands.SetComponentEnabled<AttackStateTag>(entity, false);
+            commands.SetComponentEnabled<IdleStateTag>(entity, true);
+        });
+}
+
+}  // namespace Quillbarrow::Systems::Enemies
