@@ -35,6 +35,7 @@ namespace {
 
 using namespace Quillbarrow;
 using namespace Quillbarrow::Components::Enemies;
+using namespace Quillbarrow::Components::Enemies::States;
 using namespace Quillbarrow::Components::Generals;
 using namespace Quillbarrow::Systems;
 using Engine::Ecs::Entity;
@@ -53,12 +54,12 @@ std::unique_ptr<Engine::Ecs::World> MakeWorld(int enemies, unsigned systems) {
         world->AddSystem<Generals::MoveSystem>();
     }
     if (systems & States) {
-        world->AddSystem<Enemies::EnemyIdleStateSystem>();
-        world->AddSystem<Enemies::EnemyCheckDestinationSystem>();
+        world->AddSystem<Enemies::States::EnemyIdleStateSystem>();
+        world->AddSystem<Enemies::States::EnemyCheckDestinationSystem>();
     }
     if (systems & Attack) {
-        world->AddSystem<Enemies::EnemyAttackSystem>();
-        world->AddSystem<Enemies::EnemyAnimationAttackSystem>();
+        world->AddSystem<Enemies::States::EnemyAttackSystem>();
+        world->AddSystem<Enemies::States::EnemyAnimationAttackSystem>();
     }
     if (systems & CellCache) {
         world->AddSystem<Grids::GridCacheSystem>()

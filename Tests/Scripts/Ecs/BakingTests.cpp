@@ -146,7 +146,7 @@ TEST_F(GameBakingTests, GridSpawnerHasNoTransformAndItsCellTemplateIsATemplate) 
 
 TEST_F(GameBakingTests, AGridWithACellSizeOfZeroIsNotMadeAndIsReported) {
     Engine::LogCapture log;
-    auto& grid = _root->AddComponent<Authorings::GridSpawnerAuthoring>();
+    auto& grid = _root->AddComponent<Authorings::Grids::GridSpawnerAuthoring>();
     grid.Width = 7;
     grid.Height = 7;
     grid.CellSize = 0.0f;

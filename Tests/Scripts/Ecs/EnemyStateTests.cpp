@@ -12,11 +12,12 @@ namespace Quillbarrow::Tests {
 namespace {
 
 using namespace Components::Enemies;
+using namespace Components::Enemies::States;
 using Engine::Float3;
 using Engine::Ecs::Entity;
 using Enums::EnemyAnimationState;
 using Enums::GameState;
-using Systems::Enemies::EnemyReach;
+using Systems::Enemies::States::EnemyReach;
 
 TEST(EnemyReachTests, SquaredDistanceOnAllAxesStrictlyBelowTheReach) {
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -89,7 +89,7 @@ protected:
 
     // The one enabled state of Idle, Move and Attack, as a letter; '?' for none or several.
     char StateOf(Engine::Ecs::Entity enemy) {
-        using namespace Components::Enemies;
+        using namespace Components::Enemies::States;
         const bool idle = Entities().IsComponentEnabled<IdleStateTag>(enemy);
         const bool move = Entities().IsComponentEnabled<MoveStateTag>(enemy);
         const bool attack = Entities().IsComponentEnabled<AttackStateTag>(enemy);

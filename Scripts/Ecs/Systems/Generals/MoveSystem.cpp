@@ -11,7 +11,7 @@
 
 namespace Quillbarrow::Systems::Generals {
 
-using Components::Enemies::MoveStateTag;
+using Components::Enemies::States::MoveStateTag;
 using Components::Generals::DestinationData;
 using Components::Generals::MoveData;
 using Components::Generals::PauseStateTag;

@@ -4,7 +4,7 @@
 #include "Scripts/Ecs/Components/Generals/TakeDamageBuffer.h"
 #include "Scripts/Ecs/Components/Players/PlayerTag.h"
 
-namespace Quillbarrow::Systems::Enemies {
+namespace Quillbarrow::Systems::Enemies::States {
 
 using Components::Enemies::EnemyAnimationAttackData;
 using Components::Generals::TakeDamageBuffer;
@@ -47,4 +47,4 @@ void EnemyAnimationAttackSystem::OnUpdate() {
     }
 }
 
-}  // namespace Quillbarrow::Systems::Enemies
+}  // namespace Quillbarrow::Systems::Enemies::States

@@ -14,9 +14,10 @@
 #include "Scripts/Ecs/Components/Generals/RandomData.h"
 #include "Scripts/Ecs/Systems/Enemies/States/EnemyReach.h"
 
-namespace Quillbarrow::Systems::Enemies {
+namespace Quillbarrow::Systems::Enemies::States {
 
 using namespace Components::Enemies;
+using namespace Components::Enemies::States;
 using Components::Generals::DestinationData;
 using Components::Generals::PauseStateTag;
 using Components::Generals::PlayStateTag;
@@ -62,4 +63,4 @@ void EnemyAttackSystem::OnUpdate() {
         });
 }
 
-}  // namespace Quillbarrow::Systems::Enemies
+}  // namespace Quillbarrow::Systems::Enemies::States

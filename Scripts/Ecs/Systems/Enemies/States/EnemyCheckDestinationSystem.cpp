@@ -14,9 +14,10 @@
 #include "Scripts/Ecs/Components/Generals/PlayStateTag.h"
 #include "Scripts/Ecs/Systems/Enemies/States/EnemyReach.h"
 
-namespace Quillbarrow::Systems::Enemies {
+namespace Quillbarrow::Systems::Enemies::States {
 
 using namespace Components::Enemies;
+using namespace Components::Enemies::States;
 using Components::Generals::DestinationData;
 using Components::Generals::MoveData;
 using Components::Generals::PauseStateTag;
@@ -47,4 +48,4 @@ void EnemyCheckDestinationSystem::OnUpdate() {
         });
 }
 
-}  // namespace Quillbarrow::Systems::Enemies
+}  // namespace Quillbarrow::Systems::Enemies::States

@@ -8,9 +8,10 @@
 #include "Scripts/Ecs/Components/Enemies/States/IdleStateTag.h"
 #include "Scripts/Ecs/Components/Enemies/States/MoveStateTag.h"
 
-namespace Quillbarrow::Systems::Enemies {
+namespace Quillbarrow::Systems::Enemies::States {
 
 using namespace Components::Enemies;
+using namespace Components::Enemies::States;
 
 void EnemyInitStateSystem::OnCreate() {
     _newEnemies =
@@ -37,4 +38,4 @@ void EnemyInitStateSystem::OnUpdate() {
         });
 }
 
-}  // namespace Quillbarrow::Systems::Enemies
+}  // namespace Quillbarrow::Systems::Enemies::States

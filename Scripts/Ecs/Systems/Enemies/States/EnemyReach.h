@@ -2,7 +2,7 @@
 
 #include "Engine/Math/Float3.h"
 
-namespace Quillbarrow::Systems::Enemies {
+namespace Quillbarrow::Systems::Enemies::States {
 
 // The range test shared by the state machine and the attack: the squared distance to the
 // destination, on all three axes, strictly below the squared reach. Not a number is out of reach.
@@ -15,4 +15,4 @@ struct EnemyReach {
     }
 };
 
-}  // namespace Quillbarrow::Systems::Enemies
+}  // namespace Quillbarrow::Systems::Enemies::States
