@@ -1,5 +1,6 @@
 #include "Scripts/Concretes/Installers/RuntimeInstaller.h"
 
+#include "Engine/Audio/AudioModule.h"
 #include "Engine/Di/Container.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Storage/Preferences.h"
@@ -10,6 +11,7 @@ void RuntimeInstaller::InstallBindings(Engine::Container& container) {
     container.BindRuntimeServices();
     container.BindRuntimeModule<Engine::Preferences>();
     container.BindRuntimeModule<Engine::Ecs::World>();
+    container.BindRuntimeModule<Engine::AudioModule>();
 }
 
 }  // namespace Quillbarrow::Installers
