@@ -148,8 +148,9 @@ protected:
         c.BindInstance<Engine::Ecs::World>(*_world);
         c.BindNew<Abstracts::Services::ISaveLoadService, Managers::SaveLoadManager,
                   Abstracts::DataAccessLayers::IDataSaveLoadDal>();
+        c.BindInstance<Engine::Preferences>(Store());
         c.BindNew<Abstracts::DataAccessLayers::IDataSaveLoadDal,
-                  DataAccessLayers::PlayerPrefsDataSaveLoadDal>();
+                  DataAccessLayers::PlayerPrefsDataSaveLoadDal, Engine::Preferences>();
     }
 
     // Steps the fake clock by whole frames covering the seconds.
