@@ -5,7 +5,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Ui/NumberFormat.h"
-#include "Scripts/Ecs/Systems/Players/SetPlayerWallHealthSystem.h"
 
 namespace Quillbarrow::Controllers {
 
@@ -16,11 +15,10 @@ using Helpers::Events::PlayerHealthEvent;
 void HealthBarController::Constructor(
     Abstracts::DataContainers::IPlayerDataContainer& playerDataContainer,
     Abstracts::Services::IGameService& gameService,
-    Abstracts::Services::ISoundService& soundService, Engine::Ecs::World& world) {
+    Abstracts::Services::ISoundService& soundService) {
     _playerDataContainer = &playerDataContainer;
     _gameService = &gameService;
     _soundService = &soundService;
-    _world = &world;
 }
 
 void HealthBarController::OnEnable() {
@@ -55,12 +53,8 @@ void HealthBarController::Start() {
             CheckLoss();
         }
     }));
-    auto* wall =
-        _world ? _world->GetExistingSystem<Systems::Players::SetPlayerWallHealthSystem>() : nullptr;
-    if (wall) {
-        wall->SetHealthData(max);
-    } else {
-        Engine::Log::Warning("HealthBarController: the world has no wall-health system.");
+    if (_setWallHealth) {
+        _setWallHealth(max);
     }
 }
 

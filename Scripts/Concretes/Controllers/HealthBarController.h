@@ -1,11 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Di/IInjectable.h"
 #include "Engine/Di/Injector.h"
-#include "Engine/Ecs/World.h"
 #include "Engine/Reactive/DisposableBag.h"
 #include "Engine/Reactive/ReactiveProperty.h"
 #include "Engine/Ui/Image.h"
@@ -24,13 +24,19 @@ namespace Quillbarrow::Controllers {
 // the game is paused is declared lost as soon as the game plays again.
 class HealthBarController final : public Engine::Component, public Engine::IInjectable {
 public:
+    // Gives the wall its maximum health; the scene wires it to the battle world's wall system.
+    using SetWallHealth = std::function<void(float maxHealth)>;
+
     HealthBarController(Engine::Ref<Engine::Image> healthImage,
-                        std::vector<Engine::Ref<Engine::Text>> healthTexts)
-        : _healthImage(std::move(healthImage)), _healthTexts(std::move(healthTexts)) {}
+                        std::vector<Engine::Ref<Engine::Text>> healthTexts,
+                        SetWallHealth setWallHealth)
+        : _healthImage(std::move(healthImage)),
+          _healthTexts(std::move(healthTexts)),
+          _setWallHealth(std::move(setWallHealth)) {}
 
     void Constructor(Abstracts::DataContainers::IPlayerDataContainer& playerDataContainer,
                      Abstracts::Services::IGameService& gameService,
-                     Abstracts::Services::ISoundService& soundService, Engine::Ecs::World& world);
+                     Abstracts::Services::ISoundService& soundService);
     void Inject(Engine::Injector& injector) override {
         injector.Invoke(*this, &HealthBarController::Constructor);
     }
@@ -50,6 +56,7 @@ private:
 
     Engine::Ref<Engine::Image> _healthImage;
     std::vector<Engine::Ref<Engine::Text>> _healthTexts;
+    SetWallHealth _setWallHealth;
     Engine::ReactiveProperty<float> _currentHealth;
     float _maxHealth = 0.0f;
     float _currentCacheHealth = 0.0f;
@@ -59,7 +66,6 @@ private:
     Abstracts::DataContainers::IPlayerDataContainer* _playerDataContainer = nullptr;
     Abstracts::Services::IGameService* _gameService = nullptr;
     Abstracts::Services::ISoundService* _soundService = nullptr;
-    Engine::Ecs::World* _world = nullptr;
 };
 
 }  // namespace Quillbarrow::Controllers

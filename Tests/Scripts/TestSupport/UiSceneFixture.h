@@ -11,7 +11,6 @@
 #include "Engine/Di/Container.h"
 #include "Engine/Di/Installer.h"
 #include "Engine/Di/SceneContext.h"
-#include "Engine/Ecs/World.h"
 #include "Engine/Reactive/MulticastDelegate.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Scripts/Abstracts/DataContainers/IPlayerDataContainer.h"
@@ -21,7 +20,6 @@
 #include "Scripts/Abstracts/Services/ISoundService.h"
 #include "Scripts/Concretes/DataAccessLayers/PlayerPrefsDataSaveLoadDal.h"
 #include "Scripts/Concretes/Managers/SaveLoadManager.h"
-#include "Scripts/Ecs/Systems/Players/SetPlayerWallHealthSystem.h"
 #include "Tests/Scripts/TestSupport/SavedStoreFixture.h"
 
 namespace Quillbarrow::Tests {
@@ -122,9 +120,6 @@ protected:
         Rt().EmplaceModule<Engine::TweenManager>();
         _audio = &Rt().EmplaceModule<Engine::AudioModule>(
             std::make_unique<Engine::RecordingAudioBackend>());
-        _world = &Rt().EmplaceModule<Engine::Ecs::World>();
-        _world->AddSystem<Systems::Players::SetPlayerWallHealthSystem>();
-        _world->Start();
     }
 
     // Builds the scene: the context first, then what build adds.
@@ -145,7 +140,6 @@ protected:
         c.BindInstance<Abstracts::Services::ILevelService>(levels);
         c.BindInstance<Abstracts::DataContainers::IPlayerDataContainer>(wallet);
         c.BindInstance<Engine::AudioModule>(*_audio);
-        c.BindInstance<Engine::Ecs::World>(*_world);
         c.BindNew<Abstracts::Services::ISaveLoadService, Managers::SaveLoadManager,
                   Abstracts::DataAccessLayers::IDataSaveLoadDal>();
         c.BindInstance<Engine::Preferences>(Store());
@@ -162,7 +156,6 @@ protected:
     }
 
     Engine::AudioModule* _audio = nullptr;
-    Engine::Ecs::World* _world = nullptr;
 };
 
 }  // namespace Quillbarrow::Tests

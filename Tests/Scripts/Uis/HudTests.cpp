@@ -41,13 +41,15 @@ protected:
             _fill = &bar.CreateChild("Fill").AddComponent<Engine::Image>();
             _text = &AddText(bar, "Text");
             bar.AddComponent<Controllers::HealthBarController>(
-                Engine::Ref(_fill), std::vector<Engine::Ref<Engine::Text>>{Engine::Ref(_text)});
+                Engine::Ref(_fill), std::vector<Engine::Ref<Engine::Text>>{Engine::Ref(_text)},
+                [this](float max) { _wallSet.push_back(max); });
         });
         Frames(1);
     }
 
     Engine::Image* _fill = nullptr;
     Engine::Text* _text = nullptr;
+    std::vector<float> _wallSet;
 };
 
 TEST_F(HealthBarTest, ShowsRoundedUpHealthAndSoundsEachShownDrop) {
@@ -72,7 +74,9 @@ TEST_F(HealthBarTest, ShowsRoundedUpHealthAndSoundsEachShownDrop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sound.played.clear();
+        _wallSet.clear();
         BuildBar();
+        EXPECT_EQ(_wallSet, std::vector<float>{100.0f});  // the wall gets its maximum once
         EXPECT_EQ(_text->GetText(), "100/100");
         EXPECT_FLOAT_EQ(_fill->FillAmount(), 1.0f);
         for (const Step& step : c.steps) {
