@@ -4,19 +4,10 @@
 
 namespace Quillbarrow::Uis {
 
-void ManaSpeedDisplay::SetSource(Engine::ReactiveProperty<float>& currentManaSpeed,
-                                 Engine::LifetimeToken owner) {
-    _disposableBag.Dispose();
-    _currentManaSpeed = &currentManaSpeed;
-    _sourceOwner = std::move(owner);
-    if (IsActiveAndEnabled()) {
-        OnEnable();
-    }
-}
-
 void ManaSpeedDisplay::OnEnable() {
-    if (_currentManaSpeed && _sourceOwner.IsAlive()) {
-        _disposableBag.Add(_currentManaSpeed->Subscribe([this](float speed) { Show(speed); }));
+    if (_playerController) {
+        _disposableBag.Add(
+            _playerController->CurrentManaSpeed().Subscribe([this](float speed) { Show(speed); }));
     }
 }
 

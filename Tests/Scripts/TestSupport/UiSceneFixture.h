@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Engine/Di/SceneContext.h"
 #include "Engine/Reactive/MulticastDelegate.h"
 #include "Engine/Tween/TweenManager.h"
+#include "Scripts/Abstracts/Controllers/IPlayerController.h"
 #include "Scripts/Abstracts/DataContainers/IPlayerDataContainer.h"
 #include "Scripts/Abstracts/Services/IEnemyService.h"
 #include "Scripts/Abstracts/Services/IGameService.h"
@@ -91,6 +93,39 @@ struct FakeWallet : Abstracts::DataContainers::IPlayerDataContainer {
     void Init(Abstracts::Services::ISaveLoadService&) override {}
 };
 
+// Only the mana speed is real; the rest does nothing.
+struct FakePlayerController : Abstracts::Controllers::IPlayerController {
+    Engine::ReactiveProperty<float> mana{0.0f};
+    Engine::ReactiveProperty<float> manaSpeed{1.0f};
+    CardList cards;
+
+    void DoMoveYDirection(float) override {}
+    void CanTouchOrNot(bool) override {}
+    void CheckInput() override {}
+    void ManaProcess() override {}
+    void InputDownProcess() override {}
+    void InputUpProcess() override {}
+    bool IsInputUp() const override { return true; }
+    Engine::Camera* Camera() const override { return nullptr; }
+    Abstracts::Inputs::IInputReader& InputReader() const override { std::abort(); }
+    Engine::LayerMask LayerMask() const override { return {}; }
+    void SetTutorialValue(bool) override {}
+    float MaxMana() const override { return 10.0f; }
+    Engine::ReactiveProperty<float>& CurrentMana() override { return mana; }
+    bool CanManaUpgradeable() const override { return false; }
+    bool CanManaSpeedUpgradeable() const override { return false; }
+    void IncreaseManaLevel() override {}
+    void IncreaseManaSpeedLevel() override {}
+    int ManaLevel() const override { return 0; }
+    int ManaSpeedLevel() const override { return 0; }
+    Engine::ReactiveProperty<float>& CurrentManaSpeed() override { return manaSpeed; }
+    const CardList& SelectedCards() const override { return cards; }
+    bool IsInputDown() const override { return false; }
+    void NegativeCardProcess() override {}
+    void NegativeInputs() override {}
+    void SetManaToFull() override {}
+};
+
 // Binds whatever the test gives it.
 class FakeInstaller final : public Engine::Installer {
 public:
@@ -109,6 +144,7 @@ struct UiFakes {
     FakeEnemyService enemies;
     FakeLevelService levels;
     FakeWallet wallet;
+    FakePlayerController player;
 };
 
 // A scene with a scene context whose services are fakes (the saved store is real), on the fake
@@ -140,6 +176,7 @@ protected:
         c.BindInstance<Abstracts::Services::ILevelService>(levels);
         c.BindInstance<Abstracts::DataContainers::IPlayerDataContainer>(wallet);
         c.BindInstance<Engine::AudioModule>(*_audio);
+        c.BindInstance<Abstracts::Controllers::IPlayerController>(player);
         c.BindNew<Abstracts::Services::ISaveLoadService, Managers::SaveLoadManager,
                   Abstracts::DataAccessLayers::IDataSaveLoadDal>();
         c.BindInstance<Engine::Preferences>(Store());

@@ -150,7 +150,6 @@ TEST_F(UiSceneFixture, CountsAndSpeedsAreShownAsWholeNumbers) {
     Engine::Text* enemy = nullptr;
     Engine::Text* gem = nullptr;
     std::vector<Engine::Ref<Engine::Text>> speeds;
-    Uis::ManaSpeedDisplay* mana = nullptr;
     wallet.gem.SetValue(7);
     Build([&](Engine::Scene& scene) {
         auto& hud = scene.CreateObject("Hud");
@@ -159,13 +158,11 @@ TEST_F(UiSceneFixture, CountsAndSpeedsAreShownAsWholeNumbers) {
         gem = &AddText(hud, "Gems");
         gem->Owner().AddComponent<Uis::GemDisplay>();
         speeds = {Engine::Ref(AddText(hud, "Speed A")), Engine::Ref(AddText(hud, "Speed B"))};
-        mana = &hud.AddComponent<Uis::ManaSpeedDisplay>(speeds);
+        hud.AddComponent<Uis::ManaSpeedDisplay>(speeds);
     });
-    Engine::ReactiveProperty<float> speed{2.6f};
-    Engine::Lifetime owner;
-    mana->SetSource(speed, owner.Token());
+    player.manaSpeed.SetValue(2.6f);
     EXPECT_EQ(speeds[0]->GetText(), "3");
-    speed.SetValue(4.4f);
+    player.manaSpeed.SetValue(4.4f);
     EXPECT_EQ(speeds[1]->GetText(), "4");
 
     EXPECT_EQ(gem->GetText(), "7");
