@@ -1,6 +1,7 @@
 #include "Scenes/GameScenes.h"
 
 #include "Scenes/Audio/SoundManagerObject.h"
+#include "Scenes/Levels/LevelObjects.h"
 #include "Scenes/SceneContextObject.h"
 #include "Scenes/Templates/ViewTemplates.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
@@ -9,6 +10,7 @@ namespace Quillbarrow::Scenes {
 
 void GameScenes::AddCore(Engine::Scene& scene, const SceneServices& services) {
     AddSceneContext(scene);
+    Levels::LevelObjects::Add(scene, services);
     // None suits both scenes: it is neither Menu nor Game, so it starts no scene switch.
     scene.CreateObject("GameManager").AddComponent<Managers::GameManager>(Enums::GameState::None);
     Audio::SoundManagerObject::Add(scene, services);

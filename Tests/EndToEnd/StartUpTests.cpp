@@ -61,7 +61,8 @@ TEST_F(StartUpTest, TheMenuComesFirstAndTheBattleStartsThroughLoading) {
     EXPECT_EQ(Rt().Scenes().ActiveSceneName(), "Loading");
     ASSERT_TRUE(Rt().RunUntil([&] { return Rt().Scenes().ActiveSceneName() == "Game"; }, 400));
     ASSERT_TRUE(Rt().RunUntil([&] { return _seen.back() == GameState::CheckWin; }, 400));
-    EXPECT_EQ(Manager().GameState().Value(), GameState::CheckWin);
+    // The level manager answers the battle's first CheckWin with Stop: the shop before wave 0.
+    EXPECT_EQ(Manager().GameState().Value(), GameState::Stop);
 
     auto& pools = *Managers::PoolManager::Instance();
     EXPECT_EQ(pools.PoolDictionary().size(), 7u);

@@ -4,6 +4,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Concretes/DataAccessLayers/PlayerPrefsDataSaveLoadDal.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
+#include "Scripts/Concretes/Managers/LevelManager.h"
 #include "Scripts/Concretes/Managers/SaveLoadManager.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
 #include "Scripts/Concretes/Managers/VossaSceneManager.h"
@@ -16,6 +17,7 @@ using Abstracts::DataAccessLayers::IDataSaveLoadDal;
 void ManagerInstaller::InstallBindings(Engine::Container& container) {
     container.BindFromComponentInHierarchy<IGameService, Managers::GameManager>();
     container.BindFromComponentInHierarchy<ISoundService, Managers::SoundManager>();
+    container.BindFromComponentInHierarchy<ILevelService, Managers::LevelManager>();
     container.BindNew<ISaveLoadService, Managers::SaveLoadManager, IDataSaveLoadDal>(
         Engine::BindingCreation::NonLazy);
     container.BindNew<IDataSaveLoadDal, DataAccessLayers::PlayerPrefsDataSaveLoadDal,

@@ -4,7 +4,9 @@
 
 #include "Engine/Async/Async.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Ecs/World.h"
 #include "Scripts/Concretes/Helpers/ConstHelper.h"
+#include "Scripts/Concretes/Helpers/ContentReader.h"
 #include "Scripts/Concretes/Helpers/Events/EventBus.h"
 #include "Scripts/Concretes/Models/ChapterLevelDataModel.h"
 #include "Scripts/Ecs/Systems/Enemies/EnemySpawnerSetDataSystem.h"
@@ -22,6 +24,15 @@ using Helpers::ConstHelper;
 using Helpers::Events::EnemyCountUpdateEvent;
 using Helpers::Events::EventBus;
 
+LevelManager::Fields LevelManager::ReadFields(const std::string& text, const std::string& file) {
+    const auto content = Helpers::ContentReader::Parse(text, file);
+    Fields fields;
+    fields.DefaultChapterCount = content.Int("_defaultChapterCount", 0);
+    fields.WaveCount = content.Int("_waveCount", 0);
+    fields.AllChapters = content.Strings("_allChapters");
+    return fields;
+}
+
 LevelManager::LevelManager(Fields fields)
     : _defaultChapterCount(fields.DefaultChapterCount),
       _waveCount(fields.WaveCount),
@@ -31,13 +42,12 @@ void LevelManager::Constructor1(Abstracts::Services::IGameService& gameService,
                                 Abstracts::Services::ISaveLoadService& saveLoadService,
                                 Abstracts::Services::ISoundService& soundService,
                                 Abstracts::Services::IVossaSceneService& vossaSceneService,
-                                Engine::Resources& resources, Engine::Ecs::World& world) {
+                                Engine::Resources& resources) {
     _gameService = &gameService;
     _saveLoadService = &saveLoadService;
     _soundService = &soundService;
     _vossaSceneService = &vossaSceneService;
     _resources = &resources;
-    _world = &world;
 }
 
 int LevelManager::MaxLevelCount() const {
@@ -56,8 +66,11 @@ void LevelManager::Awake() {
         _currentChapter = _allChapters[static_cast<std::size_t>(_chapterCount)].get();
         _currentLevel = _currentChapter->GetLevelByIndex(_levelCount);
     }
-    _enemySpawnerSetDataSystem =
-        _world->GetExistingSystem<Systems::Enemies::EnemySpawnerSetDataSystem>();
+    // The application's battle world, when the runtime has one.
+    if (Engine::Ecs::World* world = Engine::Ecs::World::FindDefault()) {
+        _enemySpawnerSetDataSystem =
+            world->GetExistingSystem<Systems::Enemies::EnemySpawnerSetDataSystem>();
+    }
 }
 
 void LevelManager::LoadChapters() {

@@ -8,7 +8,6 @@
 #include "Engine/Core/Resources.h"
 #include "Engine/Di/IInjectable.h"
 #include "Engine/Di/Injector.h"
-#include "Engine/Ecs/World.h"
 #include "Engine/Reactive/DisposableBag.h"
 #include "Engine/Reactive/MulticastDelegate.h"
 #include "Scripts/Abstracts/Services/IGameService.h"
@@ -48,6 +47,9 @@ public:
         std::vector<std::string> AllChapters;  // content paths, in play order
     };
 
+    // The authored fields from a content file's text, reported with file and field.
+    [[nodiscard]] static Fields ReadFields(const std::string& text, const std::string& file);
+
     LevelManager() = default;
     explicit LevelManager(Fields fields);
 
@@ -55,7 +57,7 @@ public:
                       Abstracts::Services::ISaveLoadService& saveLoadService,
                       Abstracts::Services::ISoundService& soundService,
                       Abstracts::Services::IVossaSceneService& vossaSceneService,
-                      Engine::Resources& resources, Engine::Ecs::World& world);
+                      Engine::Resources& resources);
     void Inject(Engine::Injector& injector) override {
         injector.Invoke(*this, &LevelManager::Constructor1);
     }
@@ -129,7 +131,6 @@ private:
     Abstracts::Services::ISoundService* _soundService = nullptr;
     Abstracts::Services::IVossaSceneService* _vossaSceneService = nullptr;
     Engine::Resources* _resources = nullptr;
-    Engine::Ecs::World* _world = nullptr;
     Engine::DisposableBag _stateDisposableBag;
     Systems::Enemies::EnemySpawnerSetDataSystem* _enemySpawnerSetDataSystem = nullptr;
     Enums::GameState _gameState = Enums::GameState::None;
