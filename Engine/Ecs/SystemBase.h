@@ -29,6 +29,10 @@ public:
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] bool IsRunning() const { return _running; }
     [[nodiscard]] bool ShouldRun() const;
+    // The component types its update condition names, in the order given.
+    [[nodiscard]] const std::vector<ComponentTypeId>& RequiredForUpdate() const {
+        return _required;
+    }
 
     // Called by the owning group (or the world for a root group).
     void Update();

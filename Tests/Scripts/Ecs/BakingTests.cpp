@@ -20,6 +20,7 @@
 #include "Scripts/Ecs/Authorings/Generals/StateListenerAuthoring.h"
 #include "Scripts/Ecs/Authorings/Grids/GridSpawnerAuthoring.h"
 #include "Scripts/Ecs/Authorings/Grids/NodeAuthoring.h"
+#include "Scripts/Ecs/Authorings/Projectiles/ProjectileAuthoring.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyAnimationStateData.h"
 #include "Scripts/Ecs/Components/Enemies/EnemySpawnEntityData.h"
 #include "Scripts/Ecs/Components/Enemies/EnemySpawnerTag.h"
@@ -31,6 +32,8 @@
 #include "Scripts/Ecs/Components/Generals/RandomSeedBuffer.h"
 #include "Scripts/Ecs/Components/Grids/NodeSpawnData.h"
 #include "Scripts/Ecs/Components/Grids/NodeTag.h"
+#include "Scripts/Ecs/Components/Projectiles/ProjectileLifeTimeData.h"
+#include "Scripts/Ecs/Components/Projectiles/ProjectileTag.h"
 
 namespace Quillbarrow::Tests {
 namespace {
@@ -156,6 +159,19 @@ TEST_F(GameBakingTests, AGridWithACellSizeOfZeroIsNotMadeAndIsReported) {
     EXPECT_TRUE(grids.IsEmpty());
     ASSERT_EQ(log.Count(Engine::LogLevel::Warning), 1);
     EXPECT_NE(log.Messages().front().find("CellSize"), std::string::npos);
+}
+
+TEST_F(GameBakingTests, AProjectileStartsAtAgeZeroAndLivesFiveSeconds) {
+    _root->AddComponent<Authorings::Projectiles::ProjectileAuthoring>();
+    Bake();
+    Engine::Ecs::EntityQuery projectiles(
+        _entities, Engine::Ecs::QueryDesc().WithAll<Components::Projectiles::ProjectileTag>());
+    Entity projectile;
+    ASSERT_TRUE(projectiles.TryGetSingletonEntity(projectile));
+    const auto& life =
+        _entities.GetComponent<Components::Projectiles::ProjectileLifeTimeData>(projectile);
+    EXPECT_EQ(life.CurrentTime, 0.0f);
+    EXPECT_EQ(life.MaxTime, 5.0f);
 }
 
 TEST(GameBakingSeedTests, RealSeedsStayBelowTheExcludedBoundAndAMissingTemplateIsReported) {

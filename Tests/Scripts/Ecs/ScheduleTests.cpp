@@ -213,6 +213,40 @@ TEST_F(ScheduleTests, ResolvedOrderIsPinned) {
                                         "EnemyCleanupSystem"}));
 }
 
+// The components each update condition names; systems not listed have none.
+const std::map<std::string, std::vector<std::string>>& DesignedUpdateConditions() {
+    static const std::map<std::string, std::vector<std::string>> conditions = {
+        {"SetPlayerWallHealthSystem", {"PlayerTag"}},
+        {"GridCacheSystem", {"NodeSpawnData"}},
+        {"ProjectileGridDataSystem", {"NodeSpawnData"}},
+        {"PlayerProjectileSetDataSystem", {"EnemyTag", "ProjectileSpawnDataBuffer"}},
+        {"ProjectileFollowTargetFindTargetSystem", {"EnemyTag"}},
+        {"ProjectileOneTargetSetDestinationSystem", {"EnemyTag"}},
+        {"EnemyAnimationAttackSystem", {"PlayerTag"}},
+        {"PlayerContinueProjectileDamageSystem", {"EnemyTag"}},
+        {"PlayerOneShotProjectileDamageSystem", {"EnemyTag"}},
+        {"PlayerProjectileExplosiveDamageSystem", {"NodeSpawnData"}},
+        {"PlayerSetHealthDataSystem", {"PlayerTag"}},
+        {"PlayerWallInitSystem", {"PlayerTag"}},
+    };
+    return conditions;
+}
+
+TEST_F(ScheduleTests, EachUpdateConditionNamesItsComponents) {
+    for (const Row& row : DesignedSchedule()) {
+        const auto* system = _world.FindSystemByName(row.system);
+        ASSERT_NE(system, nullptr) << row.system;
+        std::vector<std::string> named;
+        for (const Engine::Ecs::ComponentTypeId type : system->RequiredForUpdate()) {
+            named.push_back(Engine::Ecs::ComponentTypes::Info(type).Name);
+        }
+        const auto designed = DesignedUpdateConditions().find(row.system);
+        EXPECT_EQ(named, designed == DesignedUpdateConditions().end() ? std::vector<std::string>{}
+                                                                      : designed->second)
+            << row.system;
+    }
+}
+
 TEST_F(ScheduleTests, SystemsWithAnUpdateConditionDoNotRunInAnEmptyWorld) {
     _world.Update(1.0f / 60.0f);
     for (const Row& row : DesignedSchedule()) {

@@ -168,6 +168,34 @@ const BusCase Cases[] = {
          w.Raise();
      },
      {"a", "|", "b", "a", "|"}},
+    {"BindingAppendedDuringRaiseHearsTheNextOne",
+     [](World& w) {
+         w.a->Listen();
+         w.a->DuringCall = [&w] {
+             if (w.b->Binding.OnEventWithoutArgs.IsEmpty()) {
+                 w.b->Listen();  // appended behind a, in a place this raise still reaches
+             }
+         };
+         w.Raise();
+         w.Raise();
+     },
+     {"a", "|", "a", "b", "|"}},
+    {"BindingRegisteredDuringRaiseInAPlaceAheadHearsTheNextOne",
+     [](World& w) {
+         w.a->Listen();
+         w.c->Listen();
+         w.b->Listen();
+         Bus::Deregister(w.c->Binding);
+         auto once = std::make_shared<bool>(false);
+         w.a->DuringCall = [&w, once] {
+             if (!std::exchange(*once, true)) {
+                 Bus::Register(w.c->Binding);  // c's old place, between a and b, not reached yet
+             }
+         };
+         w.Raise();
+         w.Raise();
+     },
+     {"a", "b", "|", "a", "c", "b", "|"}},
     {"NestedRaiseOfTheSameTypeRunsInside",
      [](World& w) {
          w.a->Listen();

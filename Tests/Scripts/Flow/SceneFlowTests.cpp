@@ -96,7 +96,10 @@ protected:
         EventBus<GameStateEvent>::Register(_binding);
     }
 
-    void OnGameState(GameStateEvent event) { _seen.push_back({Frame(), event.GameState}); }
+    void OnGameState(GameStateEvent event) {
+        _seen.push_back({Frame(), event.GameState});
+        _loggedWhenRaised.push_back(StateLog().size());
+    }
     std::int64_t Frame() { return Rt().GetTime().FrameCount(); }
     GameManager& Manager() { return *Rt().Scenes().ActiveScene()->FindFirst<GameManager>(); }
     void Start(const char* scene) {
@@ -122,6 +125,7 @@ protected:
 
     Helpers::Events::EventBinding<GameStateEvent> _binding;
     std::vector<Seen> _seen;
+    std::vector<std::size_t> _loggedWhenRaised;  // state lines in the log as each state arrived
 };
 
 TEST_F(SceneFlowTest, MenuFirstRaisesTheAuthoredStateThenMenu) {
@@ -143,6 +147,13 @@ TEST_F(SceneFlowTest, MenuFirstRaisesTheAuthoredStateThenMenu) {
     EXPECT_EQ(_seen.size(), 2u);
     EXPECT_EQ(Rt().Scenes().ActiveSceneName(), "Menu");
     EXPECT_EQ(Rt().Scenes().ActiveScene()->FindFirst<GameManager>(), &Manager());
+}
+
+TEST_F(SceneFlowTest, EachStateReachesTheBusBeforeItsLogLine) {
+    Start("Menu");
+    Manager().GameState().SetValue(GameState::Stop);
+    EXPECT_EQ(_loggedWhenRaised, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(StateLog(), (std::vector<std::string>{"None", "Menu", "Stop"}));
 }
 
 TEST_F(SceneFlowTest, BattleRoadThroughLoadingWithItsFrames) {

@@ -12,6 +12,9 @@
 #include "Engine/Di/Installer.h"
 #include "Engine/Di/SceneContext.h"
 #include "Engine/Di/TypeName.h"
+#include "Scripts/Abstracts/DataAccessLayers/IEnemyPoolDal.h"
+#include "Scripts/Abstracts/DataAccessLayers/IProjectileFxPoolDal.h"
+#include "Scripts/Abstracts/DataAccessLayers/IProjectilePoolDal.h"
 #include "Scripts/Concretes/Controllers/ElfArcherProjectileVisualController.h"
 #include "Scripts/Concretes/Controllers/ElfSoldierFxController.h"
 #include "Scripts/Concretes/Controllers/EnemyVisualController.h"
@@ -142,6 +145,43 @@ TEST_F(PoolTest, SevenPoolsFillSideBySideOneObjectPerPoolPerFrame) {
     EXPECT_EQ(Count(typeid(WizardSoldierFxController)), 40);
     for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
         EXPECT_FALSE(parent.Child(i).ActiveSelf());
+    }
+}
+
+TEST_F(PoolTest, EveryPoolHasItsPlaceKindAndSize) {
+    using namespace Abstracts::DataAccessLayers;
+    enum class Kind { Enemy, Projectile, Fx };
+    struct Expected {
+        std::type_index type;
+        Kind kind;
+        int size;
+    };
+    const Expected expected[] = {
+        {typeid(EnemyVisualController), Kind::Enemy, 200},
+        {typeid(WizardProjectileVisualController), Kind::Projectile, 40},
+        {typeid(HumanWarriorProjectileVisualController), Kind::Projectile, 40},
+        {typeid(ElfArcherProjectileVisualController), Kind::Projectile, 40},
+        {typeid(WizardSoldierFxController), Kind::Fx, 40},
+        {typeid(HumanWarriorSoldierFxController), Kind::Fx, 40},
+        {typeid(ElfSoldierFxController), Kind::Fx, 40},
+    };
+    LoadScene("Menu", [](Engine::Scene& s) {
+        AddRuntimeContext(s);
+        s.CreateObject("PoolManager").AddComponent<PoolManager>(AllTemplates());
+    });
+    const auto& pools = Manager().PoolDictionary();
+    ASSERT_EQ(pools.size(), std::size(expected));
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        SCOPED_TRACE("pool " + std::to_string(i));
+        const auto* pool = pools[i].pool.get();
+        EXPECT_EQ(pools[i].type, expected[i].type);
+        EXPECT_EQ(pool->PoolSize(), expected[i].size);
+        EXPECT_EQ(dynamic_cast<const IEnemyPoolDal<PoolObject>*>(pool) != nullptr,
+                  expected[i].kind == Kind::Enemy);
+        EXPECT_EQ(dynamic_cast<const IProjectilePoolDal<PoolObject>*>(pool) != nullptr,
+                  expected[i].kind == Kind::Projectile);
+        EXPECT_EQ(dynamic_cast<const IProjectileFxPoolDal<PoolObject>*>(pool) != nullptr,
+                  expected[i].kind == Kind::Fx);
     }
 }
 

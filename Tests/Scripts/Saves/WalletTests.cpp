@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Scripts/Concretes/DataAccessLayers/PlayerPrefsDataSaveLoadDal.h"
@@ -32,6 +33,17 @@ TEST_F(WalletTest, InitWithNothingSavedTakesTheDefaultsAndSavesNothing) {
     EXPECT_EQ(_wallet->InGameCoin().Value(), 7);  // left alone
     EXPECT_EQ(_wallet->MaxHealth(), 500.0f);
     EXPECT_FALSE(Store().HasKey("player_save_key"));
+}
+
+TEST_F(WalletTest, InitSetsTheGemsBeforeTheMenuCoins) {
+    std::vector<std::string> changes;
+    auto gems = _wallet->Gem().Subscribe(
+        [&](int value) { changes.push_back("Gem " + std::to_string(value)); });
+    auto coins = _wallet->MenuCoin().Subscribe(
+        [&](int value) { changes.push_back("MenuCoin " + std::to_string(value)); });
+    changes.clear();
+    _wallet->Init(*_service);
+    EXPECT_EQ(changes, (std::vector<std::string>{"Gem 10", "MenuCoin 100"}));
 }
 
 TEST_F(WalletTest, InitLoadsTheSavedWalletAndFallsBackToDefaultsWhenDamaged) {
