@@ -3,7 +3,10 @@
 #include "Engine/Di/Container.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Concretes/DataAccessLayers/PlayerPrefsDataSaveLoadDal.h"
+#include "Scripts/Concretes/Managers/CardManager.h"
+#include "Scripts/Concretes/Managers/ColorManager.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
+#include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/LevelManager.h"
 #include "Scripts/Concretes/Managers/SaveLoadManager.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
@@ -24,6 +27,9 @@ void ManagerInstaller::InstallBindings(Engine::Container& container) {
                       Engine::Preferences>(Engine::BindingCreation::NonLazy);
     container.BindNew<IVossaSceneService, Managers::VossaSceneManager, IGameService,
                       Engine::SceneManager>();
+    container.BindFromComponentInHierarchy<ICardService, Managers::CardManager>();
+    container.BindFromComponentInHierarchy<IColorService, Managers::ColorManager>();
+    container.BindFromComponentInHierarchy<IGridService, Managers::GridManager>();
 }
 
 }  // namespace Quillbarrow::Installers

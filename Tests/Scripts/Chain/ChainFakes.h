@@ -101,6 +101,13 @@ public:
 class FakeCardService final : public Abstracts::Services::ICardService {
 public:
     explicit FakeCardService(FakeSound& sound) : _sound(sound) {}
+    void MergeCardProcess(Controllers::CardController&, Controllers::NodeController&,
+                          const std::function<void()>&, const std::function<void()>&) override {}
+    Models::CardDataModel GetNewCard() override { return {}; }
+    Models::CardDataModel GetHeroCardToSlot() override { return {}; }
+    void AddCardToList(Controllers::CardController&) override {}
+    void RemoveCardFromList(Controllers::CardController&) override {}
+    [[nodiscard]] const std::vector<SoldierData>& HeroCards() const override { return _heroes; }
     [[nodiscard]] Abstracts::Services::ISoundService& SoundService() override { return _sound; }
     [[nodiscard]] ScriptableObjects::SoldierDataContainerSO* SelectedHeroCard() const override {
         return Hero;
@@ -114,6 +121,7 @@ public:
 
 private:
     FakeSound& _sound;
+    std::vector<SoldierData> _heroes;
 };
 
 class FakeInput final : public Abstracts::Inputs::IInputReader {
