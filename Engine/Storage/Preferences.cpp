@@ -2,16 +2,18 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -92,6 +94,112 @@ bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
     return true;
 }
 
+// Closes the descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor() {
+        if (_fd >= 0) {
+            ::close(_fd);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    [[nodiscard]] int Get() const { return _fd; }
+
+private:
+    int _fd;
+};
+
+// What reading the store's file found.
+struct FileRead {
+    enum class Outcome { Missing, Read, NoPermission, NotRegular, TooLarge, Failed };
+    Outcome outcome = Outcome::Missing;
+    std::string text;
+    std::string detail;
+};
+
+std::string_view KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISDIR(mode)) {
+        return "a directory";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "an entry of another kind";
+}
+
+// Reads at most maxBytes of a regular file. Opened without blocking, so a FIFO cannot stall the
+// start; its kind is checked before anything is read.
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    FileRead result;
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.Get() < 0) {
+        result.detail = ErrnoText();
+        result.outcome = errno == ENOENT   ? FileRead::Outcome::Missing
+                         : errno == EACCES ? FileRead::Outcome::NoPermission
+                                           : FileRead::Outcome::Failed;
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) != 0) {
+        result.detail = ErrnoText();
+        result.outcome = FileRead::Outcome::Failed;
+        return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result.detail = KindOf(status.st_mode);
+        result.outcome = FileRead::Outcome::NotRegular;
+        return result;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        result.detail = std::to_string(status.st_size) + " bytes";
+        result.outcome = FileRead::Outcome::TooLarge;
+        return result;
+    }
+    char buffer[64 * 1024];
+    // One byte past the limit tells a file that grew while being read.
+    while (result.text.size() <= maxBytes) {
+        const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            result.detail = ErrnoText();
+            result.outcome = FileRead::Outcome::Failed;
+            return result;
+        }
+        if (count == 0) {
+            result.outcome = FileRead::Outcome::Read;
+            return result;
+        }
+        result.text.append(buffer, static_cast<std::size_t>(count));
+    }
+    result.detail = "more than " + std::to_string(maxBytes) + " bytes";
+    result.outcome = FileRead::Outcome::TooLarge;
+    return result;
+}
+
+// The directory itself when it exists, else the nearest ancestor that does (where it would be
+// created).
+std::filesystem::path NearestExisting(std::filesystem::path directory) {
+    std::error_code error;
+    while (!directory.empty() && !std::filesystem::exists(directory, error)) {
+        const std::filesystem::path parent = directory.parent_path();
+        if (parent == directory) {
+            break;
+        }
+        directory = parent;
+    }
+    return directory.empty() ? std::filesystem::path(".") : directory;
+}
+
 std::string UtcTimestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -125,6 +233,9 @@ bool IsValidUtf8(std::string_view text) {
 Preferences::Preferences(std::filesystem::path directory)
     : _directory(std::move(directory)), _file(_directory / FileName) {
     Load();
+    if (!_leftInPlace) {
+        CheckDirectoryWritable();
+    }
 }
 
 std::filesystem::path Preferences::DefaultDirectory() {
@@ -172,18 +283,27 @@ bool Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(_file, error)) {
-        return;
+    const FileRead read = ReadRegularFile(_file, MaxFileBytes);
+    switch (read.outcome) {
+        case FileRead::Outcome::Missing:
+            return;
+        case FileRead::Outcome::NoPermission:
+            LeaveInPlace("cannot be read: " + read.detail);
+            return;
+        case FileRead::Outcome::NotRegular:
+            LeaveInPlace("is " + read.detail + ", not a regular file");
+            return;
+        case FileRead::Outcome::TooLarge:
+            SetDamagedFileAside("too large: " + read.detail + ", at most " +
+                                std::to_string(MaxFileBytes));
+            return;
+        case FileRead::Outcome::Failed:
+            SetDamagedFileAside("cannot be read: " + read.detail);
+            return;
+        case FileRead::Outcome::Read:
+            break;
     }
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        SetDamagedFileAside("cannot be read");
-        return;
-    }
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json json = nlohmann::json::parse(read.text, nullptr, false);
     if (json.is_discarded()) {
         SetDamagedFileAside("not valid JSON");
         return;
@@ -202,6 +322,35 @@ void Preferences::Load() {
     }
 }
 
+void Preferences::LeaveInPlace(std::string_view reason) {
+    _leftInPlace = true;
+    Log::Error("Preferences file " + _file.string() + " " + std::string(reason) +
+               "; it is left as it is and this run's changes are not saved. Starting from "
+               "defaults.");
+}
+
+void Preferences::CheckDirectoryWritable() {
+    const std::filesystem::path existing = NearestExisting(_directory);
+    std::error_code error;
+    if (!std::filesystem::is_directory(existing, error)) {
+        ReportWriteFailure("Preferences: the data directory " + _directory.string() +
+                           " cannot be made: " + existing.string() +
+                           " is not a directory. Progress will not be saved.");
+        return;
+    }
+    if (::access(existing.c_str(), W_OK | X_OK) != 0) {
+        ReportWriteFailure("Preferences: the data directory " + _directory.string() +
+                           " cannot be written (" + existing.string() + ": " + ErrnoText() +
+                           "). Progress will not be saved.");
+    }
+}
+
+void Preferences::ReportWriteFailure(const std::string& message) {
+    if (!std::exchange(_writeFailureReported, true)) {
+        Log::Error(message);
+    }
+}
+
 void Preferences::SetDamagedFileAside(std::string_view reason) {
     const std::filesystem::path aside = FreeAsideName(_file);
     std::error_code error;
@@ -216,18 +365,23 @@ void Preferences::SetDamagedFileAside(std::string_view reason) {
 }
 
 bool Preferences::WriteThrough() {
+    if (_leftInPlace) {
+        return false;  // reported at start
+    }
     std::error_code error;
     std::filesystem::create_directories(_directory, error);
     if (error) {
-        Log::Error("Preferences: cannot create " + _directory.string() + ": " + error.message());
+        ReportWriteFailure("Preferences: cannot create " + _directory.string() + ": " +
+                           error.message());
         return false;
     }
     const std::string text = nlohmann::json(_values).dump();
     std::string writeError;
     if (!ReplaceFileAtomically(_file, text, writeError)) {
-        Log::Error("Preferences: " + writeError);
+        ReportWriteFailure("Preferences: " + writeError);
         return false;
     }
+    _writeFailureReported = false;
     return true;
 }
 
