@@ -266,6 +266,15 @@ TEST_F(PoolTest, TheFirstManagerSurvivesSceneLoadsAndALaterOneDestroysItself) {
     EXPECT_EQ(Manager().Owner().ChildCount(), 440u);  // the second one made nothing
 }
 
+TEST_F(PoolTest, AManagerWithoutASceneContextSaysSoAndStaysInItsScene) {
+    LoadScene("Menu", [](Engine::Scene& s) {
+        s.CreateObject("PoolManager").AddComponent<PoolManager>(AllTemplates());
+    });
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "needs a scene context"));
+    EXPECT_EQ(PoolManager::Instance(), nullptr);
+    EXPECT_NE(Rt().Scenes().ActiveScene()->FindFirst<PoolManager>(), nullptr);
+}
+
 TEST_F(PoolTest, AWrongOrMissingTemplateLeavesItsPoolOutWithAnError) {
     PoolManager::Authored authored = AllTemplates();
     authored.elfVisualTemplate = ViewTemplate<WizardProjectileVisualController>();

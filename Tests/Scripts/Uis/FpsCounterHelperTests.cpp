@@ -78,5 +78,14 @@ TEST_F(FpsCounterHelperTest, OneOverlaySurvivesSceneLoadsAndASecondDestroysItsel
     EXPECT_EQ(_backend->Texts().size(), 1u);
 }
 
+TEST_F(FpsCounterHelperTest, WithoutASceneContextItSaysSoAndDrawsNothing) {
+    LoadScene("Menu",
+              [](Engine::Scene& s) { s.CreateObject("Fps").AddComponent<FpsCounterHelper>(); });
+    Frames(2);
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "needs a scene context"));
+    EXPECT_EQ(FpsCounterHelper::Instance(), nullptr);
+    EXPECT_EQ(_backend->FindText(" ms ("), nullptr);
+}
+
 }  // namespace
 }  // namespace Quillbarrow::Tests
