@@ -30,6 +30,9 @@ struct TabSpec {
 class TabRowTest : public UiSceneFixture {
 protected:
     void BuildRow(const std::vector<TabSpec>& specs) {
+        // A member, not the argument: a later build of the same scene runs the first build
+        // function again, after the first argument is gone.
+        _specs = specs;
         _tabs.clear();
         _pages.clear();
         _locks.clear();
@@ -37,7 +40,7 @@ protected:
             [&](Engine::Scene& scene) {
                 auto& row = scene.CreateObject("Tabs");
                 std::vector<Engine::Ref<NavigationMenuPageButton>> refs;
-                for (const TabSpec& spec : specs) {
+                for (const TabSpec& spec : _specs) {
                     auto& tab = row.CreateChild(spec.key);
                     auto& rect = tab.AddComponent<Engine::RectTransform>();
                     auto& button = tab.AddComponent<Engine::Button>();
@@ -78,6 +81,7 @@ protected:
         return found;
     }
 
+    std::vector<TabSpec> _specs;
     std::vector<NavigationMenuPageButton*> _tabs;
     std::vector<Engine::CanvasGroup*> _pages;
     std::vector<Engine::Image*> _locks;
