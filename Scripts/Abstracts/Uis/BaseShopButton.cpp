@@ -6,8 +6,29 @@
 
 namespace Quillbarrow::Abstracts::Uis {
 
+void BaseShopButton::Awake() {
+    BaseButton::Awake();
+    if (Engine::Image* face = GetComponent<Engine::Image>()) {
+        _face = face;
+        _faceColor = face->Color();
+    }
+}
+
 void BaseShopButton::Start() {
     SetCardData();
+}
+
+void BaseShopButton::LateUpdate() {
+    Engine::Image* face = _face.Get();
+    if (!face || !_button) {
+        return;
+    }
+    const bool clickable = _button->Interactable();
+    Engine::Color color = _faceColor;
+    if (!clickable) {
+        color = {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, color.a};
+    }
+    face->SetColor(color);
 }
 
 void BaseShopButton::OnEnable() {

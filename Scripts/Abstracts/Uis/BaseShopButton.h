@@ -7,6 +7,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Reactive/Subscription.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Abstracts/DataContainers/IPlayerDataContainer.h"
 #include "Scripts/Abstracts/Uis/BaseButton.h"
@@ -49,7 +50,9 @@ protected:
     // The upgrade, once paid.
     virtual void OnPaid(int price) = 0;
 
+    void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -61,6 +64,8 @@ private:
     void ReleaseCoinWatch();
 
     Engine::Ref<Engine::Text> _priceText;
+    Engine::Ref<Engine::Image> _face;  // dimmed while the button cannot be clicked
+    Engine::Color _faceColor;
     Engine::Subscription _disposableBag;  // the watch of InGameCoin
     int _watch = 0;  // counts the watches ended; a check of an ended watch applies nothing
     mutable bool _isMissingPriceReported = false;

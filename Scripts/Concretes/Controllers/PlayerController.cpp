@@ -6,11 +6,49 @@
 #include "Engine/Async/Async.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Tween/Tweens.h"
+#include "Scripts/Concretes/Helpers/ContentReader.h"
 #include "Scripts/Concretes/ScriptableObjects/SoldierDataContainerSO.h"
 
 namespace Quillbarrow::Controllers {
 
 using Enums::SoundName;
+
+namespace {
+
+std::vector<float> ReadTable(const Helpers::ContentReader& content, std::string_view field,
+                             float min, float max, float fallback) {
+    std::vector<float> table;
+    for (const float value : content.Floats(field)) {
+        if (value >= min && value <= max) {
+            table.push_back(value);
+        } else {
+            content.Warn(field,
+                         "holds " + std::to_string(value) + ", out of range; it is left out.");
+        }
+    }
+    if (table.empty()) {
+        content.Warn(field, "needs at least one level; using one.");
+        table.push_back(fallback);
+    }
+    return table;
+}
+
+}  // namespace
+
+PlayerController::Fields PlayerController::ReadFields(const std::string& text,
+                                                      const std::string& file) {
+    const auto content = Helpers::ContentReader::Parse(text, file);
+    Fields fields;
+    fields.CanMoveCards = content.Bool("_canMoveCards", true);
+    fields.MaxManas = ReadTable(content, "_maxManas", 1.0f, MaxManaLimit, 10.0f);
+    fields.ManaSpeeds = ReadTable(content, "_manaSpeeds", 0.0f, MaxManaSpeedLimit, 1.0f);
+    fields.CurrentMana = content.Float("_currentMana", fields.MaxManas.front());
+    if (!(fields.CurrentMana >= 0.0f && fields.CurrentMana <= fields.MaxManas.front())) {
+        content.Warn("_currentMana", "must be 0 to the first capacity; using a full pool.");
+        fields.CurrentMana = fields.MaxManas.front();
+    }
+    return fields;
+}
 
 PlayerController::PlayerController(Fields fields)
     : _layerMask(fields.LayerMask),

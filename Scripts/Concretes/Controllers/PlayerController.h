@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Engine/Async/Task.h"
@@ -34,6 +35,13 @@ public:
         std::vector<float> MaxManas{10.0f};   // capacity per mana level
         std::vector<float> ManaSpeeds{1.0f};  // regeneration per second per speed level
     };
+
+    static constexpr float MaxManaLimit = 1000.0f;
+    static constexpr float MaxManaSpeedLimit = 100.0f;
+
+    // The authored fields from a content file's text: each capacity above 0, each speed 0 or
+    // more, both tables at least one level long; a bad entry is reported with file and field.
+    [[nodiscard]] static Fields ReadFields(const std::string& text, const std::string& file);
 
     PlayerController() = default;
     explicit PlayerController(Fields fields);

@@ -159,4 +159,31 @@ std::vector<std::string> ContentReader::Strings(std::string_view field) const {
     return texts;
 }
 
+std::vector<float> ContentReader::Floats(std::string_view field) const {
+    std::vector<float> numbers;
+    for (const ContentReader& item : Array(field)) {
+        if (item._node->is_number()) {
+            numbers.push_back(item._node->get<float>());
+        } else {
+            item.Warn("", "expected a number; skipped.");
+        }
+    }
+    return numbers;
+}
+
+std::vector<int> ContentReader::Ints(std::string_view field) const {
+    std::vector<int> numbers;
+    for (const ContentReader& item : Array(field)) {
+        const bool fits = item._node->is_number_integer() &&
+                          item._node->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                          item._node->get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (fits) {
+            numbers.push_back(static_cast<int>(item._node->get<std::int64_t>()));
+        } else {
+            item.Warn("", "expected an integer; skipped.");
+        }
+    }
+    return numbers;
+}
+
 }  // namespace Quillbarrow::Helpers

@@ -33,6 +33,9 @@ public:
     [[nodiscard]] ContentReader Object(std::string_view field) const;
     [[nodiscard]] std::vector<ContentReader> Array(std::string_view field) const;
     [[nodiscard]] std::vector<std::string> Strings(std::string_view field) const;
+    // Entries that are not numbers are reported and skipped.
+    [[nodiscard]] std::vector<float> Floats(std::string_view field) const;
+    [[nodiscard]] std::vector<int> Ints(std::string_view field) const;
 
     // Reports a value that is of the right kind but makes no sense to the reader.
     void Warn(std::string_view field, std::string_view problem) const;
