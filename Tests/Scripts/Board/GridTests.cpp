@@ -94,9 +94,11 @@ TEST_F(GridTest, ACardWhoseNeighbourInTheChainIsGoneStillPops) {
     ASSERT_GT(FillBoard(), 0);
     std::vector<CardController*> chain = Row(0, 0, 2);
     Engine::Ref<CardController> first = chain[0];
+    // Handed over as the chain input holds it: references made while every card lived.
+    auto handedOver = ListOf(chain);
     Cards->RemoveCardFromList(*chain[1]);  // gone before the chain pops
     Frames(1);
-    Release(chain);
+    Engine::Forget(Grid->PopTheCardsEnumAsync(std::move(handedOver)), "chain");
     Frames(120);
     EXPECT_FALSE(first) << "the first card must pop even though the second is gone";
     EXPECT_EQ(BusyCount(), 0);

@@ -61,6 +61,8 @@ protected:
         _services.grid.Grid = Models::NodeGrid(Columns, Rows);
         _cheap = KindCosting(1);
     }
+    // The scene goes before the fakes it was given, which die before the runtime does.
+    ~ChainFixture() override { Rt().Scenes().UnloadAll(); }
 
     // Builds the board with every card of the given cost unless Cost() says otherwise.
     void Build(Controllers::PlayerController::Fields fields) {
