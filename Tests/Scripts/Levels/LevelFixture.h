@@ -22,6 +22,7 @@
 #include "Scripts/Concretes/Managers/LevelManager.h"
 #include "Scripts/Concretes/Managers/SaveLoadManager.h"
 #include "Scripts/Ecs/Systems/Enemies/EnemySpawnerSetDataSystem.h"
+#include "Tests/Scripts/Shop/ShopFixture.h"
 #include "Tests/Scripts/TestSupport/SavedStoreFixture.h"
 
 namespace Quillbarrow::Tests::Levels {
@@ -46,8 +47,9 @@ public:
 
 class LevelInstaller final : public Engine::Installer {
 public:
-    LevelInstaller(Timeline& timeline, FakeScene& scene, Engine::Resources& resources)
-        : _timeline(timeline), _scene(scene), _resources(resources) {}
+    LevelInstaller(Timeline& timeline, FakeScene& scene, Engine::Resources& resources,
+                   Shop::FakePlayer& player)
+        : _timeline(timeline), _scene(scene), _resources(resources), _player(player) {}
     void InstallBindings(Engine::Container& container) override {
         using namespace Abstracts::Services;
         container.BindInstance<Engine::Time>(Engine::Runtime::Current().GetTime());
@@ -57,6 +59,7 @@ public:
         container.BindFromComponentInHierarchy<ILevelService, Managers::LevelManager>();
         container.BindInstance<ISoundService>(_timeline);
         container.BindInstance<IVossaSceneService>(_scene);
+        container.BindInstance<Abstracts::Controllers::IPlayerController>(_player);
         container.BindNew<ISaveLoadService, Managers::SaveLoadManager,
                           Abstracts::DataAccessLayers::IDataSaveLoadDal>();
         container.BindNew<Abstracts::DataAccessLayers::IDataSaveLoadDal,
@@ -67,6 +70,7 @@ private:
     Timeline& _timeline;
     FakeScene& _scene;
     Engine::Resources& _resources;
+    Shop::FakePlayer& _player;
 };
 
 // Levels written as content in a folder of their own; the level manager and the game manager in
@@ -75,6 +79,7 @@ class LevelFixture : public SavedStoreFixture {
 protected:
     LevelFixture() : _resources(_content.Path()) {
         Rt().EmplaceModule<Engine::Scheduler>();
+        Rt().EmplaceModule<Engine::TweenManager>();
         auto& world = Rt().EmplaceModule<Engine::Ecs::World>();
         world.AddSystem<Systems::Enemies::EnemySpawnerSetDataSystem>();
         _binding.Add<&LevelFixture::OnGameState>(*this);
@@ -121,10 +126,17 @@ protected:
         LoadScene("Level" + std::to_string(++_loads), [this](Engine::Scene& scene) {
             auto& context = scene.CreateObject("SceneContext");
             context.AddComponent<Engine::SceneContext>(scene);
-            context.AddComponent<LevelInstaller>(_timeline, _scene, _resources);
+            context.AddComponent<LevelInstaller>(_timeline, _scene, _resources, _player);
             context.AddComponent<Installers::PlayerInstaller>();
             _level =
                 &scene.CreateObject("LevelManager").AddComponent<Managers::LevelManager>(_fields);
+            // The shop listens to the state after the level manager, as in the battle scene.
+            auto& camera = scene.CreateObject("Camera");
+            camera.AddComponent<Engine::Camera>();
+            auto& shop = scene.CreateObject("Shop");
+            auto& panel = shop.CreateChild("Panel").AddComponent<Engine::RectTransform>();
+            _shop = &shop.AddComponent<Managers::ShopManager>(
+                Managers::ShopManager::Fields{}, panel, Managers::ShopManager::Buttons{});
             _game = &scene.CreateObject("GameManager").AddComponent<Managers::GameManager>();
             Listen();
         });
@@ -180,6 +192,8 @@ protected:
     Managers::LevelManager::Fields _fields;
     Managers::LevelManager* _level = nullptr;
     Managers::GameManager* _game = nullptr;
+    Managers::ShopManager* _shop = nullptr;
+    Shop::FakePlayer _player;
     Timeline _timeline;
     FakeScene _scene;
 

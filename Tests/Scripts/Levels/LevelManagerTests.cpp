@@ -190,8 +190,10 @@ TEST_F(LevelFixture, AWaveWithNoEnemiesIsClearedAtOnce) {
     ReachTheFirstShop();
     Take();
     SetState(GameState::Start);
+    EXPECT_FALSE(_shop->IsOpen());
     Frames(1);
     EXPECT_EQ(_game->GameState().Value(), GameState::Stop);  // the shop, for wave 1
+    EXPECT_TRUE(_shop->IsOpen());
     EXPECT_EQ(_level->WaveIndex(), 1);
     const Lines lines = Take();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "state Stop"), 1);
