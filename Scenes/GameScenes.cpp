@@ -1,6 +1,7 @@
 #include "Scenes/GameScenes.h"
 
 #include "Scenes/Audio/SoundManagerObject.h"
+#include "Scenes/Board/BoardObjects.h"
 #include "Scenes/Levels/LevelObjects.h"
 #include "Scenes/SceneContextObject.h"
 #include "Scenes/Templates/ViewTemplates.h"
@@ -21,10 +22,12 @@ void GameScenes::AddCore(Engine::Scene& scene, const SceneServices& services) {
 
 void GameScenes::BuildMenu(Engine::Scene& scene, const SceneServices& services) {
     AddCore(scene, services);
+    Board::BoardObjects::AddCardServices(scene, services, nullptr);
 }
 
 void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) {
     AddCore(scene, services);
+    Board::BoardObjects::Add(scene, services);
 }
 
 void GameScenes::BuildLoading(Engine::Scene& scene, const SceneServices&) {

@@ -13,7 +13,8 @@ using Assemble = void (*)(Engine::Scene&, const SceneServices&);
 std::function<void(Engine::Scene&)> Build(Engine::Runtime& runtime, Assemble assemble) {
     return [&runtime, assemble](Engine::Scene& scene) {
         assemble(scene,
-                 SceneServices{runtime.GetResources(), runtime.FindModule<Engine::AudioModule>()});
+                 SceneServices{runtime.GetResources(), runtime.FindModule<Engine::AudioModule>(),
+                               runtime.FindModule<Engine::RenderModule>()});
     };
 }
 

@@ -2,13 +2,16 @@
 
 #include "Engine/Audio/AudioModule.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/Render/RenderModule.h"
 
 namespace Quillbarrow::Scenes {
 
 // What the scenes are assembled from, before their contexts inject anything.
 struct SceneServices {
-    const Engine::Resources& resources;
-    Engine::AudioModule* audio = nullptr;  // null when the runtime plays no sound
+    // Shared assets load through it, so every scene object sees the same ones.
+    Engine::Resources& resources;
+    Engine::AudioModule* audio = nullptr;    // null when the runtime plays no sound
+    Engine::RenderModule* render = nullptr;  // null when the runtime draws nothing
 };
 
 }  // namespace Quillbarrow::Scenes

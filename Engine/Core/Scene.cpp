@@ -47,9 +47,17 @@ void Scene::Activate() {
     for (auto& root : _roots) {
         root->MakeLive();
     }
-    for (std::size_t i = 0; i < _roots.size(); ++i) {
-        if (_roots[i]->ActiveSelf()) {
-            _roots[i]->RunActivation();
+    // A snapshot: a root may leave the list during its callbacks (kept across loads), which
+    // must not make the next root miss its turn. Roots made meanwhile are live and activated
+    // where they are made.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(_roots.size());
+    for (const auto& root : _roots) {
+        roots.emplace_back(root.get());
+    }
+    for (const Ref<GameObject>& root : roots) {
+        if (root && root->ActiveSelf()) {
+            root->RunActivation();
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/PoolManager.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
+#include "Scripts/Ecs/Systems/GameSystemSchedule.h"
 #include "Tests/Support/RuntimeFixture.h"
 #include "Tests/Support/TempDirectory.h"
 
@@ -33,6 +34,8 @@ protected:
         auto audio = std::make_unique<Engine::RecordingAudioBackend>();
         _audio = audio.get();
         Rt().EmplaceModule<Engine::AudioModule>(std::move(audio));
+        // As the app: the battle world outlives the scenes.
+        Systems::GameSystemSchedule::CreateDefaultWorld(Rt());
         Scenes::RegisterScenes(Rt());
         _states.Add<&StartUpTest::OnState>(*this);
         Helpers::Events::EventBus<Helpers::Events::GameStateEvent>::Register(_states);

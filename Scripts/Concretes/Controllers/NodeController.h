@@ -16,6 +16,9 @@ namespace Quillbarrow::Controllers {
 class NodeController final : public Engine::Component,
                              public Abstracts::Controllers::ICardHolderController {
 public:
+    // The collider layer of every cell: the touch ray of the chain input looks only at it.
+    static constexpr int ColliderLayer = 8;
+
     struct Authored {
         Engine::SpriteRenderer* bodySpriteRenderer = nullptr;  // the lock cover; a child
         Engine::Collider2D* collider2D = nullptr;              // on the cell's own object

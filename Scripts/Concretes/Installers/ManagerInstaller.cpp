@@ -3,6 +3,7 @@
 #include "Engine/Di/Container.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Concretes/DataAccessLayers/PlayerPrefsDataSaveLoadDal.h"
+#include "Scripts/Concretes/Managers/AttractorManager.h"
 #include "Scripts/Concretes/Managers/CardManager.h"
 #include "Scripts/Concretes/Managers/ColorManager.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
@@ -30,6 +31,7 @@ void ManagerInstaller::InstallBindings(Engine::Container& container) {
     container.BindFromComponentInHierarchy<ICardService, Managers::CardManager>();
     container.BindFromComponentInHierarchy<IColorService, Managers::ColorManager>();
     container.BindFromComponentInHierarchy<IGridService, Managers::GridManager>();
+    container.BindFromComponentInHierarchy<IAttractorService, Managers::AttractorManager>();
 }
 
 }  // namespace Quillbarrow::Installers

@@ -175,5 +175,17 @@ TEST_F(LifecycleTest, PersistentObjectSurvivesSceneLoads) {
     EXPECT_EQ(Rt().Scenes().ActiveSceneName(), "Second");
 }
 
+TEST_F(LifecycleTest, ARootKeptAcrossLoadsInItsAwakeLeavesTheNextRootItsTurn) {
+    LoadScene("Kept", [&](Scene& scene) {
+        scene.CreateObject("Keeper").AddComponent<Recorder>("k").onAwake = [this](Recorder& k) {
+            Rt().Scenes().DontDestroyOnLoad(k.Owner());
+        };
+        scene.CreateObject("Next").AddComponent<Recorder>("n");
+    });
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "k.OnEnable"), 1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "n.OnEnable"), 1)
+        << "the root after the kept one must still be enabled";
+}
+
 }  // namespace
 }  // namespace Quillbarrow::Tests

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Audio/AudioModule.h"
+#include "Engine/Audio/RecordingAudioBackend.h"
+#include "Engine/Backends/Sdl/SdlOffscreenRenderer.h"
+#include "Engine/Backends/Sdl/SdlSurface.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Math/RandomSource.h"
+#include "Engine/Physics2D/Physics2DModule.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/RenderModule.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Tween/TweenManager.h"
+#include "Engine/Ui/UiModule.h"
+#include "Scenes/SceneRegistry.h"
+#include "Scripts/Concretes/Managers/GridManager.h"
+#include "Scripts/Ecs/Systems/GameSystemSchedule.h"
+#include "Tests/Support/RuntimeFixture.h"
+#include "Tests/Support/TempDirectory.h"
+
+namespace Quillbarrow::Tests {
+namespace {
+
+// The battle scene as the headless app assembles it, drawn by SDL's software renderer.
+class BoardEndToEndTest : public RuntimeFixture {
+protected:
+    BoardEndToEndTest() {
+        Rt().GetScreen().SetSize(540, 960);
+        Rt().EmplaceModule<Engine::InputSystem>();
+        auto target = std::make_unique<Engine::SdlOffscreenRenderer>(Engine::Int2{540, 960});
+        _offscreen = target.get();
+        Rt().EmplaceModule<Engine::RenderModule>(std::move(target));
+        Rt().EmplaceModule<Engine::AudioModule>(std::make_unique<Engine::RecordingAudioBackend>());
+        Rt().EmplaceModule<Engine::UiModule>();
+        Rt().EmplaceModule<Engine::Physics2DModule>();
+        Rt().EmplaceModule<Engine::Scheduler>();
+        Rt().EmplaceModule<Engine::TweenManager>();
+        Rt().EmplaceModule<Engine::Preferences>(_data.Path());
+        Systems::GameSystemSchedule::CreateDefaultWorld(Rt());
+        Scenes::RegisterScenes(Rt());
+    }
+
+    Managers::GridManager* Grid() {
+        return Rt().Scenes().ActiveScene()->FindFirst<Managers::GridManager>();
+    }
+    [[nodiscard]] int Cards() {
+        int count = 0;
+        const auto& nodes = Grid()->RuntimeNodes();
+        for (int x = 0; x < nodes.Columns(); ++x) {
+            for (int y = 0; y < nodes.Rows(); ++y) {
+                count += nodes.At(x, y) && !nodes.At(x, y)->IsEmpty() ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    TempDirectory _data;
+    Engine::SdlOffscreenRenderer* _offscreen = nullptr;
+};
+
+// How far two frames of the same size are apart: the share of pixels whose colour differs by
+// more than a small step in any channel.
+double DifferingShare(SDL_Surface& a, SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h) {
+        return 1.0;
+    }
+    long differing = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(a.pixels) + y * a.pitch);
+        const auto* rowB = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch);
+        for (int x = 0; x < a.w; ++x) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int ca = static_cast<int>((rowA[x] >> shift) & 0xFF);
+                const int cb = static_cast<int>((rowB[x] >> shift) & 0xFF);
+                if (std::abs(ca - cb) > 24) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(a.w) * a.h);
+}
+
+TEST_F(BoardEndToEndTest, TheBattleBoardFillsAndIsDrawnAsTheReferenceShowsIt) {
+    Engine::StdRandomSource seeded(20261227);
+    Engine::ScopedRandomSource random(seeded);
+    Rt().Scenes().LoadSceneAsync("Game");
+    Frames(1);
+    ASSERT_NE(Grid(), nullptr);
+    ASSERT_NE(Engine::Camera::Main(), nullptr);
+    ASSERT_TRUE(Rt().RunUntil([&] { return Cards() == 49; }, 900));
+    Frames(30);  // the last moves settle
+    const std::filesystem::path shot = _data.Path() / "board.png";
+    std::string error;
+    ASSERT_TRUE(_offscreen->SavePng(shot, error)) << error;
+    const std::filesystem::path reference =
+        std::filesystem::path(QB_SOURCE_CONTENT_DIR).parent_path() / "Tests" / "EndToEnd" /
+        "References" / "BattleBoard.png";
+    Engine::SdlSurfacePtr expected = Engine::SdlSurface::LoadArgb(reference);
+    Engine::SdlSurfacePtr drawn = Engine::SdlSurface::LoadArgb(shot);
+    ASSERT_TRUE(expected) << "no reference image at " << reference;
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(DifferingShare(*expected, *drawn), 0.01)
+        << "the board no longer looks like " << reference << "; this frame is " << shot;
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests
