@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "Engine/Core/Log.h"
@@ -20,17 +21,21 @@ class BattleWorldFixture : public ::testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    BattleWorldFixture() : _world(std::make_unique<Engine::Ecs::World>()) {
+    BattleWorldFixture() : BattleWorldFixture([](Engine::Ecs::World&) {}) {}
+    // addProbes adds test systems beside the game's before the world starts.
+    explicit BattleWorldFixture(const std::function<void(Engine::Ecs::World&)>& addProbes)
+        : _world(std::make_unique<Engine::Ecs::World>()) {
         Systems::GameSystemSchedule::AddTo(*_world);
+        addProbes(*_world);
         _world->Start();
     }
 
     Engine::Ecs::World& World() { return *_world; }
     Engine::Ecs::EntityManager& Entities() { return _world->Entities(); }
     Engine::LogCapture& Logs() { return _log; }
-    void Frame(int count = 1) {
+    void Frame(int count = 1, float frameTime = FrameTime) {
         for (int i = 0; i < count; ++i) {
-            _world->Update(FrameTime);
+            _world->Update(frameTime);
         }
     }
     void EndWorld() { _world.reset(); }

@@ -97,20 +97,18 @@ TEST_F(DamageTests, ADestroyedEntityWithCleanupComponentsIsLeftAsAHusk) {
     Entities().AddComponent<Components::Projectiles::ProjectileCleanupTag>(projectile);
     Entities().AddComponent(projectile, DestroyStateAllData{true});
     Frame();
-    for (Entity husk : {enemy, projectile}) {
-        ASSERT_TRUE(Entities().IsHusk(husk));
-        EXPECT_FALSE(Entities().HasComponent<Engine::Ecs::LocalTransform>(husk));
-        EXPECT_FALSE(Entities().HasComponent<HealthData>(husk));
-        EXPECT_FALSE(Entities().HasComponent<TakeDamageBuffer>(husk));
-        EXPECT_FALSE(Entities().HasComponent<DestroyTag>(husk));
-        EXPECT_FALSE(Entities().HasComponent<DestroyStateAllData>(husk));
-    }
+    ASSERT_TRUE(Entities().IsHusk(enemy));
+    EXPECT_FALSE(Entities().HasComponent<Engine::Ecs::LocalTransform>(enemy));
+    EXPECT_FALSE(Entities().HasComponent<HealthData>(enemy));
+    EXPECT_FALSE(Entities().HasComponent<TakeDamageBuffer>(enemy));
+    EXPECT_FALSE(Entities().HasComponent<DestroyTag>(enemy));
+    EXPECT_FALSE(Entities().HasComponent<DestroyStateAllData>(enemy));
     EXPECT_TRUE(
         Entities().GetComponent<Components::Enemies::EnemyCleanupData>(enemy).DestroyImmediately);
+    // The projectile's clean-up, after the destruction in the same frame, let its husk go.
+    EXPECT_FALSE(Entities().Exists(projectile));
     Frame();
     EXPECT_TRUE(Entities().IsHusk(enemy)) << "no damage system sees a husk again";
-    Entities().RemoveComponent<Components::Projectiles::ProjectileCleanupTag>(projectile);
-    EXPECT_FALSE(Entities().Exists(projectile));
 }
 
 TEST_F(DamageTests, MarkingAnEntityWithoutADestroyTagIsLoggedNotFatal) {

@@ -1,15 +1,30 @@
 #pragma once
 
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
-#include "Scripts/Ecs/Components/Grids/NodeSpawnData.h"
+
+namespace Quillbarrow::Systems::Grids {
+class GridCacheSystem;
+}
 
 namespace Quillbarrow::Systems::Projectiles {
 
-// Damages every enemy in an explosive projectile's blast. Filled in by the projectile damage work;
-// until then it only takes its place in the schedule.
+// Explodes an explosive projectile: a one-target explosive as soon as its damage is on, a
+// free-flying one once it touches an enemy. The blast hits every cached enemy of the nine cells
+// around it within the blast distance, once each, and asks for one effect at the projectile. With
+// no enemy cached at all it is spent at once, with its effect. Paused projectiles do not explode.
 class PlayerProjectileExplosiveDamageSystem final : public Engine::Ecs::SystemBase {
+public:
+    static constexpr float ContactDistanceSquared = 0.3f;
+    static constexpr float BlastDistanceSquared = 2.5f;
+
 protected:
-    void OnCreate() override { RequireForUpdate<Components::Grids::NodeSpawnData>(); }
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Grids::GridCacheSystem* _gridSystemHandle = nullptr;
+    Engine::Ecs::EntityQuery _projectiles;
 };
 
 }  // namespace Quillbarrow::Systems::Projectiles

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
 
 namespace Quillbarrow::Systems::Projectiles {
 
-// Moves one-target projectiles towards their destination. Filled in by the projectile movement
-// work; until then it only takes its place in the schedule.
-class ProjectileOneTargetMoveSystem final : public Engine::Ecs::SystemBase {};
+// Steps one-target projectiles towards their fixed destination and enables their damage once
+// within reach. A projectile still waiting for its destination holds still: it has nowhere to go.
+class ProjectileOneTargetMoveSystem final : public Engine::Ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Engine::Ecs::EntityQuery _projectiles;
+};
 
 }  // namespace Quillbarrow::Systems::Projectiles

@@ -1,15 +1,30 @@
 #pragma once
 
+#include <vector>
+
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
-#include "Scripts/Ecs/Components/Enemies/EnemyTag.h"
+#include "Scripts/Ecs/Systems/Grids/EnemyGridData.h"
+#include "Scripts/Ecs/Systems/Projectiles/NearestEnemySearch.h"
+
+namespace Quillbarrow::Systems::Grids {
+class GridCacheSystem;
+}
 
 namespace Quillbarrow::Systems::Projectiles {
 
-// Fixes a one-target projectile's destination once. Filled in by the projectile movement work;
-// until then it only takes its place in the schedule.
+// Gives each waiting one-target projectile, once, the position the nearest cached enemy has now,
+// and ends its wait. With the cache empty it keeps waiting and tries again next frame.
 class ProjectileOneTargetSetDestinationSystem final : public Engine::Ecs::SystemBase {
 protected:
-    void OnCreate() override { RequireForUpdate<Components::Enemies::EnemyTag>(); }
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Grids::GridCacheSystem* _gridSystemHandle = nullptr;
+    Engine::Ecs::EntityQuery _projectiles;
+    std::vector<Grids::EnemyGridData> _models;
+    NearestEnemySearch _search;
 };
 
 }  // namespace Quillbarrow::Systems::Projectiles

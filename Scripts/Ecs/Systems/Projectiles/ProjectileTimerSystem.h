@@ -1,11 +1,19 @@
 #pragma once
 
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
 
 namespace Quillbarrow::Systems::Projectiles {
 
-// Marks projectiles whose lifetime is over. Filled in by the projectile spawn work; until then it
-// only takes its place in the schedule.
-class ProjectileTimerSystem final : public Engine::Ecs::SystemBase {};
+// Ages playing projectiles by the frame time and marks for destruction each one that reaches its
+// lifetime. Paused projectiles do not age.
+class ProjectileTimerSystem final : public Engine::Ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Engine::Ecs::EntityQuery _projectiles;
+};
 
 }  // namespace Quillbarrow::Systems::Projectiles

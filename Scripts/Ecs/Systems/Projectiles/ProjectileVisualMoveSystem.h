@@ -1,11 +1,18 @@
 #pragma once
 
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
 
 namespace Quillbarrow::Systems::Projectiles {
 
-// Moves projectile views to their entities. Filled in by the projectile view work; until then it
-// only takes its place in the schedule.
-class ProjectileVisualMoveSystem final : public Engine::Ecs::SystemBase {};
+// Moves every projectile's view to its entity's position and cell, every frame, paused or not.
+class ProjectileVisualMoveSystem final : public Engine::Ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Engine::Ecs::EntityQuery _projectiles;
+};
 
 }  // namespace Quillbarrow::Systems::Projectiles
