@@ -2,8 +2,10 @@
 
 #include "Scenes/Audio/SoundManagerObject.h"
 #include "Scenes/Board/BoardObjects.h"
+#include "Scenes/Chain/ChainObjects.h"
 #include "Scenes/Levels/LevelObjects.h"
 #include "Scenes/SceneContextObject.h"
+#include "Scenes/Shop/ShopObjects.h"
 #include "Scenes/Templates/ViewTemplates.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 
@@ -28,6 +30,8 @@ void GameScenes::BuildMenu(Engine::Scene& scene, const SceneServices& services) 
 void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) {
     AddCore(scene, services);
     Board::BoardObjects::Add(scene, services);
+    Chain::ChainObjects::Add(scene, services);
+    Shop::ShopObjects::Add(scene, services);
 }
 
 void GameScenes::BuildLoading(Engine::Scene& scene, const SceneServices&) {

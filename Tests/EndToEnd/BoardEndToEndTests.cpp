@@ -18,6 +18,7 @@
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Ui/UiModule.h"
 #include "Scenes/SceneRegistry.h"
+#include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
 #include "Tests/Support/RuntimeFixture.h"
@@ -97,7 +98,12 @@ TEST_F(BoardEndToEndTest, TheBattleBoardFillsAndIsDrawnAsTheReferenceShowsIt) {
     ASSERT_NE(Grid(), nullptr);
     ASSERT_NE(Engine::Camera::Main(), nullptr);
     ASSERT_TRUE(Rt().RunUntil([&] { return Cards() == 49; }, 900));
-    Frames(30);  // the last moves settle
+    // The shop opens over the board before the first wave: the fight starts and it slides away.
+    auto* game = Rt().Scenes().ActiveScene()->FindFirst<Managers::GameManager>();
+    ASSERT_TRUE(
+        Rt().RunUntil([&] { return game->GameState().Value() == Enums::GameState::Stop; }, 300));
+    game->GameState().SetValue(Enums::GameState::Start);
+    Frames(70);  // the panel's 1 s slide
     const std::filesystem::path shot = _data.Path() / "board.png";
     std::string error;
     ASSERT_TRUE(_offscreen->SavePng(shot, error)) << error;

@@ -10,6 +10,7 @@
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/LevelManager.h"
 #include "Scripts/Concretes/Managers/SaveLoadManager.h"
+#include "Scripts/Concretes/Managers/ShopManager.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
 #include "Scripts/Concretes/Managers/VossaSceneManager.h"
 
@@ -22,6 +23,7 @@ void ManagerInstaller::InstallBindings(Engine::Container& container) {
     container.BindFromComponentInHierarchy<IGameService, Managers::GameManager>();
     container.BindFromComponentInHierarchy<ISoundService, Managers::SoundManager>();
     container.BindFromComponentInHierarchy<ILevelService, Managers::LevelManager>();
+    container.BindFromComponentInHierarchy<IShopService, Managers::ShopManager>();
     container.BindNew<ISaveLoadService, Managers::SaveLoadManager, IDataSaveLoadDal>(
         Engine::BindingCreation::NonLazy);
     container.BindNew<IDataSaveLoadDal, DataAccessLayers::PlayerPrefsDataSaveLoadDal,

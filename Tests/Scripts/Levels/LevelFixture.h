@@ -21,6 +21,7 @@
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/LevelManager.h"
 #include "Scripts/Concretes/Managers/SaveLoadManager.h"
+#include "Scripts/Concretes/ScriptableObjects/PlayerDataContainerSO.h"
 #include "Scripts/Ecs/Systems/Enemies/EnemySpawnerSetDataSystem.h"
 #include "Tests/Scripts/Shop/ShopFixture.h"
 #include "Tests/Scripts/TestSupport/SavedStoreFixture.h"
@@ -60,6 +61,9 @@ public:
         container.BindInstance<ISoundService>(_timeline);
         container.BindInstance<IVossaSceneService>(_scene);
         container.BindInstance<Abstracts::Controllers::IPlayerController>(_player);
+        container.BindResource<Abstracts::DataContainers::IPlayerDataContainer,
+                               ScriptableObjects::PlayerDataContainerSO>(
+            Installers::PlayerInstaller::PlayerDataContainerPath);
         container.BindNew<ISaveLoadService, Managers::SaveLoadManager,
                           Abstracts::DataAccessLayers::IDataSaveLoadDal>();
         container.BindNew<Abstracts::DataAccessLayers::IDataSaveLoadDal,
@@ -127,7 +131,6 @@ protected:
             auto& context = scene.CreateObject("SceneContext");
             context.AddComponent<Engine::SceneContext>(scene);
             context.AddComponent<LevelInstaller>(_timeline, _scene, _resources, _player);
-            context.AddComponent<Installers::PlayerInstaller>();
             _level =
                 &scene.CreateObject("LevelManager").AddComponent<Managers::LevelManager>(_fields);
             // The shop listens to the state after the level manager, as in the battle scene.
