@@ -27,7 +27,7 @@ constexpr Float2 OutlineDirections[] = {{1, 0},       {-1, 0},       {0, 1},    
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
-    : _renderer(renderer), _textures(renderer), _text(renderer, fontFile) {
+    : _renderer(renderer), _textures(renderer), _looks(renderer), _text(renderer, fontFile) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -45,6 +45,7 @@ void SdlDrawer::Draw(const DrawList& list, const SpriteLibrary& sprites) {
     }
     _text.EndFrame();
     _textures.EndFrame();
+    _looks.EndFrame();
 }
 
 const SdlTextures::Pair& SdlDrawer::TexturesFor(SpriteDraw& draw, const SpriteLibrary& sprites) {
@@ -72,6 +73,16 @@ const SdlTextures::Pair& SdlDrawer::TexturesFor(SpriteDraw& draw, const SpriteLi
 }
 
 void SdlDrawer::DrawSprite(const SpriteDraw& shown, const SpriteLibrary& sprites) {
+    if (_software) {
+        if (const SdlBakedLooks::Baked* baked = _looks.Find(shown, sprites)) {
+            SpriteDraw plain = shown;
+            const auto margin = static_cast<float>(baked->margin);
+            plain.size = {std::round(shown.size.x) + 2.0f * margin,
+                          std::round(shown.size.y) + 2.0f * margin};
+            Blit(baked->texture, plain, Color::White(), {});
+            return;
+        }
+    }
     SpriteDraw draw = shown;
     const SdlTextures::Pair& textures = TexturesFor(draw, sprites);
     if (!textures.image || draw.color.a <= 0.0f) {

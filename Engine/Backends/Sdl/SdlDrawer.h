@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "Engine/Backends/Sdl/SdlBakedLooks.h"
 #include "Engine/Backends/Sdl/SdlText.h"
 #include "Engine/Backends/Sdl/SdlTextures.h"
 #include "Engine/Render/DrawList.h"
@@ -23,6 +24,7 @@ public:
 
     [[nodiscard]] SdlText& Text() { return _text; }
     [[nodiscard]] SdlTextures& Textures() { return _textures; }
+    [[nodiscard]] SdlBakedLooks& Looks() { return _looks; }
 
 private:
     void DrawSprite(const SpriteDraw& draw, const SpriteLibrary& sprites);
@@ -36,6 +38,7 @@ private:
 
     SDL_Renderer* _renderer;
     SdlTextures _textures;
+    SdlBakedLooks _looks;
     SdlText _text;
     std::vector<SDL_Vertex> _vertices;
     bool _software = false;

@@ -73,6 +73,40 @@ TEST_F(SdlRenderTest, SpritesShowTheirTintAndEveryMaterialEffect) {
     ExpectColor(At(X(-2) + outside, Y(0)), 0, 0, 0);
 }
 
+TEST_F(SdlRenderTest, ASteadyTintedOrOutlinedLookIsBakedAndDrawsAsBefore) {
+    const Color blue(0, 0, 1);
+    SpriteRenderer* flashing = nullptr;
+    test->Load([&](Scene& scene) {
+        SdlTestRuntime::AddCamera(scene);
+        test->AddSprite(scene, {-2, 0}, blue);
+        SetParameter(test->AddSprite(scene, {1, 0}, blue), MaterialEffects::OverlayBlend, 0.4f);
+        auto& outlined = test->AddSprite(scene, {2, 0}, blue);
+        SetParameter(outlined, MaterialEffects::OutlineAlpha, 1.0f);
+        SetParameter(outlined, MaterialEffects::OverlayBlend, 0.4f);
+        flashing = &test->AddSprite(scene, {0, 2}, Color::White());
+    });
+    // The first frame draws every look the ordinary way.
+    const int points[][2] = {{X(-2), Y(0)},     {X(1), Y(0)},      {X(2), Y(0)},
+                             {X(2) + 25, Y(0)}, {X(2), Y(0) - 25}, {X(2) + 30, Y(0)}};
+    std::vector<SDL_Color> first;
+    for (const auto& p : points) {
+        first.push_back(At(p[0], p[1]));
+    }
+    EXPECT_EQ(offscreen->Drawer().Looks().BakedCount(), 0u);
+    for (int frame = 1; frame <= 3; ++frame) {
+        SetParameter(*flashing, MaterialEffects::GradBlend, 0.2f * static_cast<float>(frame));
+        test->runtime.RunFrame();
+    }
+    // The steady tinted and outlined looks are baked (the blue sprite's tint too); the flash,
+    // new every frame, never is.
+    EXPECT_EQ(offscreen->Drawer().Looks().BakedCount(), 3u);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SDL_Color now = At(points[i][0], points[i][1]);
+        ExpectColor(now, first[i].r, first[i].g, first[i].b, 12);
+    }
+}
+
 TEST_F(SdlRenderTest, FilledImagesShowOnlyTheirFill) {
     Image* bar = nullptr;
     Image* dial = nullptr;
