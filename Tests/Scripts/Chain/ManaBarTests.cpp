@@ -3,6 +3,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Concretes/Controllers/ManaBarController.h"
+#include "Scripts/Concretes/Helpers/ContentReader.h"
 #include "Tests/Scripts/Chain/ChainFixture.h"
 
 namespace Quillbarrow::Tests::Chain {
@@ -63,6 +64,13 @@ TEST(PlayerControllerFieldsTest, TheAuthoredTablesLoadClean) {
     EXPECT_GE(fields.MaxManas.size(), 2u);
     EXPECT_TRUE(std::is_sorted(fields.MaxManas.begin(), fields.MaxManas.end()));
     EXPECT_TRUE(std::is_sorted(fields.ManaSpeeds.begin(), fields.ManaSpeeds.end()));
+    // The shop has a price for every level it can sell (level 0 is never bought).
+    const char* shopFile = "ShopManagers/ShopManager.json";
+    const auto shop =
+        Helpers::ContentReader::Parse(resources.ReadText(shopFile).value_or(""), shopFile);
+    EXPECT_GE(shop.Ints("_moreManaPrices").size(), fields.MaxManas.size());
+    EXPECT_GE(shop.Ints("_manaSpeedPrices").size(), fields.ManaSpeeds.size());
+    EXPECT_EQ(shop.Ints("_extraNodePrices").size(), 2u);  // the rings at inset 0 and 1
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
 }
 

@@ -153,6 +153,7 @@ protected:
             auto& panel = canvas.CreateChild("ShopPanel");
             _panel = &panel.AddComponent<Engine::RectTransform>();
             _panel->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+            _panel->SetPivot({0.5f, 0.0f});  // as the battle scene lays it out
             _panel->SetSizeDelta({400.0f, 500.0f});
             _panel->SetAnchoredPosition(Closed);
             Managers::ShopManager::Buttons buttons;

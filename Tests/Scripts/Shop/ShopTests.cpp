@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/UiModule.h"
 #include "Tests/Scripts/Shop/ShopFixture.h"
 
 namespace Quillbarrow::Tests::Shop {
@@ -228,6 +229,37 @@ TEST_F(ShopFixture, TheFightButtonStartsTheNextWave) {
     EXPECT_EQ(_services.game.State.Value(), GameState::Start);
     EXPECT_EQ(_services.sound.Count(Enums::SoundName::ButtonClick), 1);
 }
+
+}  // namespace
+}  // namespace Quillbarrow::Tests::Shop
+
+namespace Quillbarrow::Tests::Shop {
+namespace {
+
+class ShopScreenTest : public ShopFixture, public ::testing::WithParamInterface<Engine::Int2> {};
+
+TEST_P(ShopScreenTest, ThePanelLandsOnTheBottomEdgeAndLeavesTheScreenAtEverySize) {
+    const Engine::Int2 size = GetParam();
+    Rt().GetScreen().SetSize(size.x, size.y);
+    Rt().EmplaceModule<Engine::UiModule>();  // fits the canvas to the screen each frame
+    Build();
+    Frames(2);
+    EXPECT_LT(_panel->WorldCorners()[1].y, 0.0f);  // closed: its top below the screen
+    _services.game.State.SetValue(GameState::Stop);
+    Milliseconds(1100);
+    const auto corners = _panel->WorldCorners();
+    EXPECT_NEAR(corners[0].y, Open.y, 0.5f);                                 // on the bottom edge
+    EXPECT_NEAR((corners[0].x + corners[2].x) * 0.5f, size.x * 0.5f, 0.5f);  // centred
+    EXPECT_NEAR(corners[2].x - corners[0].x, std::clamp(static_cast<float>(size.x), 300.0f, 500.0f),
+                0.5f);
+    _services.game.State.SetValue(GameState::Start);
+    Milliseconds(1100);
+    EXPECT_LT(_panel->WorldCorners()[1].y, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreenTest,
+                         ::testing::Values(Engine::Int2{540, 960}, Engine::Int2{720, 1280},
+                                           Engine::Int2{1080, 2340}, Engine::Int2{320, 568}));
 
 }  // namespace
 }  // namespace Quillbarrow::Tests::Shop
