@@ -4,6 +4,7 @@
 #include "Scenes/Board/BoardObjects.h"
 #include "Scenes/Chain/ChainObjects.h"
 #include "Scenes/Levels/LevelObjects.h"
+#include "Scenes/Projectiles/ProjectileObjects.h"
 #include "Scenes/SceneContextObject.h"
 #include "Scenes/Shop/ShopObjects.h"
 #include "Scenes/Templates/ViewTemplates.h"
@@ -19,7 +20,7 @@ void GameScenes::AddCore(Engine::Scene& scene, const SceneServices& services) {
     Audio::SoundManagerObject::Add(scene, services);
     // Whichever scene comes first keeps its pools for the whole run.
     scene.CreateObject("PoolManager")
-        .AddComponent<Managers::PoolManager>(Templates::ViewTemplates::PoolManagerFields());
+        .AddComponent<Managers::PoolManager>(Templates::ViewTemplates::PoolManagerFields(services));
 }
 
 void GameScenes::BuildMenu(Engine::Scene& scene, const SceneServices& services) {
@@ -32,6 +33,7 @@ void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) 
     Board::BoardObjects::Add(scene, services);
     Chain::ChainObjects::Add(scene, services);
     Shop::ShopObjects::Add(scene, services);
+    Projectiles::ProjectileObjects::Add(scene, services);
 }
 
 void GameScenes::BuildLoading(Engine::Scene& scene, const SceneServices&) {

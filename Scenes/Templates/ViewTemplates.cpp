@@ -1,5 +1,7 @@
 #include "Scenes/Templates/ViewTemplates.h"
 
+#include "Scenes/Projectiles/ProjectileViewContent.h"
+
 #include "Scripts/Concretes/Controllers/ElfArcherProjectileVisualController.h"
 #include "Scripts/Concretes/Controllers/ElfSoldierFxController.h"
 #include "Scripts/Concretes/Controllers/EnemyVisualController.h"
@@ -33,6 +35,12 @@ Managers::PoolManager::Authored ViewTemplates::PoolManagerFields() {
     fields.humanWarriorSoldierFx =
         ViewTemplate<HumanWarriorSoldierFxController>("HumanWarriorSoldierFx");
     fields.elfSoldierFx = ViewTemplate<ElfSoldierFxController>("ElfSoldierFx");
+    return fields;
+}
+
+Managers::PoolManager::Authored ViewTemplates::PoolManagerFields(const SceneServices& services) {
+    Managers::PoolManager::Authored fields = PoolManagerFields();
+    Projectiles::ProjectileViewContent::LoadTemplates(services).FillPools(fields);
     return fields;
 }
 

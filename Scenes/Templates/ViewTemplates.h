@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scenes/SceneServices.h"
 #include "Scripts/Concretes/Managers/PoolManager.h"
 
 namespace Quillbarrow::Scenes::Templates {
@@ -8,6 +9,9 @@ namespace Quillbarrow::Scenes::Templates {
 class ViewTemplates {
 public:
     [[nodiscard]] static Managers::PoolManager::Authored PoolManagerFields();
+    // With the authored looks of the projectiles and their hit effects.
+    [[nodiscard]] static Managers::PoolManager::Authored PoolManagerFields(
+        const SceneServices& services);
 };
 
 }  // namespace Quillbarrow::Scenes::Templates

@@ -23,6 +23,8 @@ public:
         : _soundName(soundName) {}
 
     void SetManager(Managers::ParticleManager& particleManager);
+    // Authored: the sound played on every use.
+    void SetSoundName(Enums::SoundName soundName) { _soundName = soundName; }
     // Moves, bursts and sounds before it returns; the return to the pool follows later.
     void SetPositionAndPlay(Engine::Float3 position);
 

@@ -12,12 +12,6 @@ void ParticleManager::Awake() {
     _instance = this;
 }
 
-void ParticleManager::OnDestroy() {
-    if (_instance.Is(this)) {
-        _instance = nullptr;
-    }
-}
-
 void ParticleManager::CreateProjectileFxByName(Enums::ProjectileName projectileName,
                                                Engine::Float3 position) {
     const Models::ParticleModel* model = nullptr;

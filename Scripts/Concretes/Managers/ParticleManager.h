@@ -18,7 +18,8 @@ class SoldierFxController;
 namespace Quillbarrow::Managers {
 
 // Shows the battle's hit effects, each drawn from the pool of its model's effect class, and
-// lends them its sound service. Instance is this scene's manager while it lives.
+// lends them its sound service. Instance is this scene's manager while it lives, and null once it
+// is gone.
 class ParticleManager final : public Engine::Component, public Engine::IInjectable {
 public:
     explicit ParticleManager(std::vector<Models::ParticleModel> models)
@@ -45,7 +46,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void WarnOnce(Enums::ProjectileName projectileName, const char* problem);

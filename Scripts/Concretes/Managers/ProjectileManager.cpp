@@ -12,12 +12,6 @@ void ProjectileManager::Awake() {
     _instance = this;
 }
 
-void ProjectileManager::OnDestroy() {
-    if (_instance.Is(this)) {
-        _instance = nullptr;
-    }
-}
-
 Controllers::ProjectileVisualController* ProjectileManager::CreateAndGet(
     Enums::ProjectileName projectileName) {
     const Models::ProjectileModel* model = nullptr;

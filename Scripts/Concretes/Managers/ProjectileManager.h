@@ -14,7 +14,7 @@ class ProjectileVisualController;
 namespace Quillbarrow::Managers {
 
 // Lends the battle's projectiles their views, each from the pool of its model's view class.
-// Instance is this scene's manager while it lives.
+// Instance is this scene's manager while it lives, and null once it is gone.
 class ProjectileManager final : public Engine::Component {
 public:
     explicit ProjectileManager(std::vector<Models::ProjectileModel> models)
@@ -30,7 +30,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static inline Engine::Ref<ProjectileManager> _instance;
