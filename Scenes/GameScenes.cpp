@@ -2,6 +2,7 @@
 
 #include "Scenes/Audio/SoundManagerObject.h"
 #include "Scenes/Board/BoardObjects.h"
+#include "Scenes/Board/HeroPanelObjects.h"
 #include "Scenes/Chain/ChainObjects.h"
 #include "Scenes/Levels/LevelObjects.h"
 #include "Scenes/Projectiles/ProjectileObjects.h"
@@ -26,6 +27,7 @@ void GameScenes::AddCore(Engine::Scene& scene, const SceneServices& services) {
 void GameScenes::BuildMenu(Engine::Scene& scene, const SceneServices& services) {
     AddCore(scene, services);
     Board::BoardObjects::AddCardServices(scene, services, nullptr);
+    Board::HeroPanelObjects::Add(scene, services);
 }
 
 void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) {

@@ -19,8 +19,8 @@ namespace {
 // The board's services: real grid, cards and colours; fakes for the rest.
 class BoardTestInstaller final : public Engine::Installer {
 public:
-    BoardTestInstaller(FakeWallet& wallet, Engine::Resources& resources)
-        : _wallet(wallet), _resources(resources) {}
+    BoardTestInstaller(FakeWallet& wallet, Engine::Resources& resources, Engine::Time& time)
+        : _wallet(wallet), _resources(resources), _time(time) {}
     void InstallBindings(Engine::Container& container) override {
         using namespace Abstracts::Services;
         container.BindFromComponentInHierarchy<IGameService, FakeGameService>();
@@ -38,11 +38,13 @@ public:
         container.BindRuntimeModule<Engine::Preferences>();
         container.BindRuntimeModule<Engine::Ecs::World>();
         container.BindInstance<Engine::Resources>(_resources);
+        container.BindInstance<Engine::Time>(_time);
     }
 
 private:
     FakeWallet& _wallet;
     Engine::Resources& _resources;
+    Engine::Time& _time;
 };
 
 template <class Card>
@@ -142,7 +144,7 @@ void BoardFixture::Build(BoardOptions options) {
     BoardScene = &LoadScene("Board", [this, columns, rows](Engine::Scene& scene) {
         Engine::GameObject& context = scene.CreateObject("SceneContext");
         context.AddComponent<Engine::SceneContext>(scene);
-        context.AddComponent<BoardTestInstaller>(Wallet, *Content);
+        context.AddComponent<BoardTestInstaller>(Wallet, *Content, Rt().GetTime());
         Engine::GameObject& services = scene.CreateObject("Services");
         Game = &services.AddComponent<FakeGameService>();
         Sound = &services.AddComponent<RecordingSound>();
@@ -192,6 +194,9 @@ void BoardFixture::Build(BoardOptions options) {
             grid.spawnPoints.push_back(&point);
         }
         Grid = &board.AddComponent<GridManager>(std::move(grid));
+        if (_options.more) {
+            _options.more(scene);
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -135,6 +136,7 @@ struct BoardOptions {
     int spawnPoints = -1;  // -1: one per column
     int nodes = -1;        // -1: columns x rows
     float pitch = 1.0f;
+    std::function<void(Engine::Scene&)> more;  // further objects of the scene
 };
 
 // A battle scene of the board alone, with fakes for the services the board does not own.

@@ -24,8 +24,8 @@ using Managers::AttractorManager;
 class SoundInstaller final : public Engine::Installer {
 public:
     void InstallBindings(Engine::Container& container) override {
-        container.BindFromComponentInHierarchy<Abstracts::Services::ISoundService,
-                                               RecordingSound>();
+        container
+            .BindFromComponentInHierarchy<Abstracts::Services::ISoundService, RecordingSound>();
     }
 };
 
