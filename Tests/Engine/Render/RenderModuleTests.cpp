@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Gui.h"
 #include "Engine/Render/MaterialEffects.h"
+#include "Engine/Render/TextRenderer.h"
 #include "Tests/Engine/Render/RenderFixture.h"
 
 namespace Quillbarrow::Tests {
@@ -189,6 +190,46 @@ TEST_F(RenderModuleTest, UiPassesDrawBetweenTheWorldAndTheLabels) {
     pass.Reset();
     Frames(1);
     EXPECT_EQ(Backend().frames.back().commands.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests
+
+namespace Quillbarrow::Tests {
+namespace {
+
+using namespace Engine;
+
+class WorldTextTest : public RenderFixture {};
+
+TEST_F(WorldTextTest, AWorldTextIsSortedWithTheSpritesAndSizedByTheCameraAndItsScale) {
+    TextRenderer* text = nullptr;
+    LoadScene("Text", [&](Scene& scene) {
+        AddCamera(scene);
+        AddSprite(scene, square, {1.0f, 2.0f}).SetSortingOrder(2);
+        GameObject& object = scene.CreateObject("Label");
+        object.GetTransform().SetPosition({1.0f, 2.0f, 0.0f});
+        text = &object.AddComponent<TextRenderer>();
+        text->SetText("12.0");
+        text->SetFontSize(0.25f);
+        text->SetBoxSize({1.0f, 0.5f});
+        text->SetSortingOrder(1);
+    });
+    const DrawList& frame = Backend().frames.back();
+    ASSERT_EQ(frame.commands.size(), 2u);
+    const auto* drawn = std::get_if<TextDraw>(&frame.commands[0]);
+    ASSERT_NE(drawn, nullptr) << "order 1 comes before the sprite's order 2";
+    EXPECT_EQ(drawn->text, "12.0");
+    EXPECT_EQ(drawn->fontSize, 24);  // 0.25 units at 96 pixels a unit
+    EXPECT_EQ(drawn->rect,
+              (PixelRect{270.0f + 96.0f - 48.0f, 480.0f - 192.0f - 24.0f, 96.0f, 48.0f}));
+
+    text->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    Frames(1);
+    const auto* scaled = std::get_if<TextDraw>(&Backend().frames.back().commands[0]);
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->fontSize, 48);
+    EXPECT_FLOAT_EQ(scaled->rect.width, 192.0f);
 }
 
 }  // namespace
