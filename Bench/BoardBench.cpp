@@ -21,6 +21,7 @@
 #include "Engine/Ui/UiModule.h"
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Concretes/Managers/CardManager.h"
+#include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
 
@@ -116,6 +117,10 @@ void BM_BoardDrawHighlightedChain(benchmark::State& state) {
     auto backend = std::make_unique<Engine::SdlOffscreenRenderer>(Engine::Int2{540, 960});
     Engine::SdlOffscreenRenderer& offscreen = *backend;
     BoardBattle battle(std::move(backend));
+    // A chain is drawn while the wave is on: the shop is closed and the cards show their mana.
+    battle.runtime.Scenes().ActiveScene()->FindFirst<Managers::GameManager>()->GameState().SetValue(
+        Enums::GameState::Start);
+    battle.runtime.RunFrames(60);
     for (const auto& card : battle.BottomRow()) {
         card->UpOrderSprites();
     }
