@@ -74,6 +74,9 @@ public:
     // Fixes what a released chain's card pays with: the chain's bonus (never below 0) and its
     // gate, whatever the board's state does before the card pops.
     void Release(float bonusValue);
+    [[nodiscard]] bool IsReleased() const { return _isReleased; }
+    // The bonus it was released with; 0 before its release.
+    [[nodiscard]] float ReleasedBonus() const { return _releasedBonus; }
 
     Engine::Task<> HandleOnCardTriggered();
     Engine::Task<> DestroyMeAsync();

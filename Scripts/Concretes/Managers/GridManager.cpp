@@ -315,7 +315,8 @@ Engine::Task<> GridManager::PopTheCardsSpeedAsync(CardList list) {
     const std::vector<Engine::Ref<CardController>> cards = BoardCards(list);
     const float bonus = Controllers::BonusCardController::BonusValue;
     for (const Engine::Ref<CardController>& card : cards) {
-        if (CardController::Exists(card.Get())) {
+        // A bomb releases what it takes with its own chain's bonus.
+        if (CardController::Exists(card.Get()) && !card->IsReleased()) {
             card->SetIsBusy(true);
             card->Release(bonus);
         }

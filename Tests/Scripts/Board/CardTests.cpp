@@ -308,3 +308,36 @@ TEST_F(CardTest, ABombTakesTheFreeCardsOfItsThreeByThreeLockedCellsIncluded) {
 
 }  // namespace
 }  // namespace Quillbarrow::Tests::Board
+
+namespace Quillbarrow::Tests::Board {
+namespace {
+
+TEST_F(CardTest, ABonusCardABombTakesRaisesTheBombsCardsButNotTheChainBeingDrawn) {
+    BuildBoard();
+    auto bomb = MakeKind(SoldierType::Bomb, "Cards/BombCard", 1.0f, 1.0f);
+    auto bonus = MakeKind(SoldierType::Bonus, "Cards/BonusCard", 1.0f, 0.5f);
+    auto warrior = MakeKind(SoldierType::HumanWarrior, "Cards/SoldierCard", 1.0f, 10.0f);
+    CardController& blast = Place(1, 1, bomb);
+    Place(0, 0, bonus);
+    Place(2, 2, warrior);
+    std::vector<CardController*> next;
+    for (auto [x, y] : {std::pair{1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}}) {
+        next.push_back(&Place(x, y, bonus));
+    }
+    Engine::Forget(Grid->PopTheCardsEnumAsync(ListOf({&blast})), "bomb chain");
+    Frames(1);
+    // While the bomb waits, the player draws the next chain; the bomb spares its cards.
+    for (CardController* card : next) {
+        card->UpOrderSprites();
+    }
+    const float drawing = BonusCardController::BonusValue;
+    ASSERT_FLOAT_EQ(drawing, 3.0f);
+    Frames(60);
+    ASSERT_EQ(Attacks.damages.size(), 1u);
+    EXPECT_FLOAT_EQ(Attacks.damages[0], 15.0f) << "the taken bonus card's 0.5 counts";
+    EXPECT_FLOAT_EQ(BonusCardController::BonusValue, drawing)
+        << "nothing of the bomb's pop is left in the chain being drawn";
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests::Board
