@@ -1,5 +1,7 @@
 #include "App/Application.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -8,34 +10,14 @@
 
 #include "App/EngineShowcase.h"
 #include "App/FrameLoop.h"
-#include "App/InputSystemPointer.h"
-#include "Engine/Async/Scheduler.h"
-#include "Engine/Audio/AudioModule.h"
-#include "Engine/Audio/RecordingAudioBackend.h"
-#include "Engine/Backends/Sdl/SdlAudioOutput.h"
-#include "Engine/Backends/Sdl/SdlEventPump.h"
-#include "Engine/Backends/Sdl/SdlInputPointerSource.h"
-#include "Engine/Backends/Sdl/SdlOffscreenRenderer.h"
-#include "Engine/Backends/Sdl/SdlWindow.h"
-#include "Engine/Core/FakeClock.h"
-#include "Engine/Core/RealClock.h"
+#include "App/RuntimeAssembly.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Input/InputSystem.h"
-#include "Engine/Physics2D/Physics2DModule.h"
-#include "Engine/Render/RenderModule.h"
-#include "Engine/Storage/Preferences.h"
-#include "Engine/Tween/TweenManager.h"
-#include "Engine/Ui/UiModule.h"
-#include "Scenes/SceneRegistry.h"
-#include "Scripts/Ecs/Systems/GameSystemSchedule.h"
 
 namespace Quillbarrow::App {
 
 using namespace Quillbarrow::Engine;
 
 namespace {
-
-constexpr Int2 GameSize{Screen::DefaultWidth, Screen::DefaultHeight};
 
 // Loads the chosen scene, build index 0, or the showcase; false when the chosen one is unknown.
 bool LoadFirstScene(SceneManager& scenes, const std::string& chosen) {
@@ -51,43 +33,6 @@ bool LoadFirstScene(SceneManager& scenes, const std::string& chosen) {
         scenes.LoadSceneAsync(EngineShowcase::SceneName);
     }
     return true;
-}
-
-std::filesystem::path ContentRoot(const CommandLine& line) {
-    return line.contentDir.empty() ? Resources::DefaultContentRoot()
-                                   : std::filesystem::path(line.contentDir);
-}
-
-SdlOffscreenRenderer& AddHeadlessModules(Runtime& runtime) {
-    runtime.EmplaceModule<InputSystem>();
-    auto target = std::make_unique<SdlOffscreenRenderer>(GameSize);
-    SdlOffscreenRenderer& offscreen = *target;
-    runtime.EmplaceModule<RenderModule>(std::move(target));
-    runtime.EmplaceModule<AudioModule>(std::make_unique<RecordingAudioBackend>());
-    return offscreen;
-}
-
-SdlWindow& AddWindowModules(Runtime& runtime) {
-    // Input stage order: the pump feeds the pointer source, the input system drains it, then
-    // the UI reads the merged pointer.
-    auto& pump = runtime.EmplaceModule<SdlEventPump>();
-    auto pointer = std::make_shared<SdlInputPointerSource>(GameSize);
-    pump.AddListener([pointer](const SDL_Event& event) { pointer->Feed(event); });
-    runtime.EmplaceModule<InputSystem>(pointer);
-    auto target = std::make_unique<SdlWindow>(SdlWindowOptions{});
-    SdlWindow& window = *target;
-    runtime.EmplaceModule<RenderModule>(std::move(target));
-    runtime.EmplaceModule<AudioModule>(OpenSdlAudioOutput());
-    return window;
-}
-
-void AddServiceModules(Runtime& runtime, const CommandLine& line) {
-    runtime.EmplaceModule<UiModule>().SetPointerSource(std::make_shared<InputSystemPointer>());
-    runtime.EmplaceModule<Physics2DModule>();
-    runtime.EmplaceModule<Scheduler>();
-    runtime.EmplaceModule<TweenManager>();
-    runtime.EmplaceModule<Preferences>(line.dataDir.empty() ? Preferences::DefaultDirectory()
-                                                            : std::filesystem::path(line.dataDir));
 }
 
 }  // namespace
@@ -112,35 +57,19 @@ int Application::Main(int argc, char** argv) {
 }
 
 int Application::Run(const CommandLine& line) {
-    std::unique_ptr<IClock> clock;
-    if (line.headless) {
-        clock = std::make_unique<FakeClock>();
-    } else {
-        clock = std::make_unique<RealClock>();
-    }
-    Runtime runtime(std::move(clock), ContentRoot(line));
-    runtime.GetScreen().SetSize(GameSize.x, GameSize.y);
-    SdlOffscreenRenderer* offscreen = nullptr;
-    SdlWindow* window = nullptr;
-    if (line.headless) {
-        offscreen = &AddHeadlessModules(runtime);
-    } else {
-        window = &AddWindowModules(runtime);
-    }
-    AddServiceModules(runtime, line);
-    // The battle world outlives scenes: one for the whole run.
-    Systems::GameSystemSchedule::CreateDefaultWorld(runtime);
-
-    Scenes::RegisterScenes(runtime);
-    EngineShowcase::Register(runtime.Scenes());
-    if (!LoadFirstScene(runtime.Scenes(), line.scene)) {
+    RuntimeSettings settings;
+    settings.backends = line.headless ? RuntimeBackends::Headless() : RuntimeBackends::Windowed();
+    settings.contentRoot = line.contentDir;
+    settings.dataDirectory = line.dataDir;
+    const AssembledRuntime game = RuntimeAssembly::Assemble(settings);
+    if (!LoadFirstScene(game.runtime->Scenes(), line.scene)) {
         return 2;
     }
-    if (offscreen) {
+    if (game.offscreen) {
         const int frames = line.frames < 0 ? FrameLoop::DefaultHeadlessFrames : line.frames;
-        return FrameLoop::RunHeadless(runtime, *offscreen, frames, line.screenshot);
+        return FrameLoop::RunHeadless(*game.runtime, *game.offscreen, frames, line.screenshot);
     }
-    return FrameLoop::RunWindow(runtime, *window, line.frames, line.screenshot);
+    return FrameLoop::RunWindow(*game.runtime, *game.window, line.frames, line.screenshot);
 }
 
 }  // namespace Quillbarrow::App

@@ -67,9 +67,6 @@ Scheduler& Scheduler::Current() {
 }
 
 void Scheduler::Tick(FrameStage stage) {
-    if (stage != FrameStage::Async && stage != FrameStage::EndOfFrame) {
-        return;
-    }
     if (_ticking) {
         throw std::logic_error("The scheduler was ticked from inside a task.");
     }

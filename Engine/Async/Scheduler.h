@@ -48,6 +48,9 @@ public:
     // The scheduler made last and still alive; throws when there is none.
     [[nodiscard]] static Scheduler& Current();
 
+    [[nodiscard]] FrameStages Stages() const override {
+        return {FrameStage::Async, FrameStage::EndOfFrame};
+    }
     void Tick(FrameStage stage) override;
 
     // Waits not yet resumed, and forgotten tasks still running.

@@ -33,7 +33,7 @@ public:
     void Stop(VoiceId voice);
     [[nodiscard]] bool IsPlaying(VoiceId voice) const;
 
-    void Tick(FrameStage) override {}
+    [[nodiscard]] FrameStages Stages() const override { return {}; }
 
 private:
     struct Voice {

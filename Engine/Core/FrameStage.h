@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 namespace Quillbarrow::Engine {
 
 // The fixed order of one frame. Modules hook the stages they serve; the runtime's own stages are
@@ -19,5 +22,29 @@ enum class FrameStage {
 };
 
 inline constexpr int FrameStageCount = static_cast<int>(FrameStage::EndOfFrame) + 1;
+
+[[nodiscard]] std::string_view FrameStageName(FrameStage stage);
+
+// The stages a module serves.
+class FrameStages {
+public:
+    constexpr FrameStages() = default;
+    constexpr FrameStages(std::initializer_list<FrameStage> stages) {
+        for (const FrameStage stage : stages) {
+            _bits |= Bit(stage);
+        }
+    }
+
+    [[nodiscard]] constexpr bool Contains(FrameStage stage) const {
+        return (_bits & Bit(stage)) != 0;
+    }
+    [[nodiscard]] constexpr bool IsEmpty() const { return _bits == 0; }
+    constexpr bool operator==(const FrameStages&) const = default;
+
+private:
+    static constexpr unsigned Bit(FrameStage stage) { return 1u << static_cast<unsigned>(stage); }
+
+    unsigned _bits = 0;
+};
 
 }  // namespace Quillbarrow::Engine

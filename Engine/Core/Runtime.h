@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,12 @@
 #include "Engine/Core/Time.h"
 
 namespace Quillbarrow::Engine {
+
+// The order of the modules ticked at one stage, by the type they were added as.
+struct StageOrder {
+    FrameStage stage;
+    std::vector<std::type_index> modules;
+};
 
 // The process-wide engine state: clock, time, scenes, resources and the modules that hook the
 // frame. Exactly one runtime is current at a time; it is made by the app (or a test fixture) and
@@ -37,7 +44,8 @@ public:
     [[nodiscard]] SceneManager& Scenes() { return _scenes; }
     [[nodiscard]] Engine::Resources& GetResources() { return _resources; }
 
-    // Adds a module; it is ticked after the modules added before it.
+    // Adds a module. At a stage with no written order it is ticked after the modules added
+    // before it; the order takes effect from the next frame.
     template <class T>
     T& AddModule(std::unique_ptr<T> module);
     template <class T, class... Args>
@@ -48,6 +56,15 @@ public:
     [[nodiscard]] T* FindModule() const;
     template <class T>
     [[nodiscard]] T& GetModule() const;
+
+    // Writes the module order of the given stages. At such a stage the named modules that are
+    // present are ticked in that order; a module that serves the stage and is not named, or is
+    // named but does not serve it, is a std::logic_error at the next frame.
+    void SetModuleOrder(std::vector<StageOrder> order);
+    // The modules ticked at a stage, in order. Throws std::logic_error like RunFrame.
+    [[nodiscard]] std::vector<const RuntimeModule*> ModulesAt(FrameStage stage);
+    // The type a module was added as.
+    [[nodiscard]] std::type_index ModuleType(const RuntimeModule& module) const;
 
     // Runs one frame through every stage in order.
     void RunFrame();
@@ -60,15 +77,26 @@ public:
     void RequestQuit() { _quitRequested = true; }
 
 private:
+    struct Entry {
+        std::type_index type;
+        std::unique_ptr<RuntimeModule> module;
+    };
+    using TickList = std::vector<RuntimeModule*>;
+
     void RunStage(FrameStage stage);
+    void UpdateTickLists();
+    [[nodiscard]] TickList OrderedTicks(FrameStage stage, const StageOrder& order) const;
 
     std::unique_ptr<IClock> _clock;
     Engine::Time _time;
     Engine::Screen _screen;
     Engine::Resources _resources;
     SceneManager _scenes;
-    std::vector<std::unique_ptr<RuntimeModule>> _modules;
+    std::vector<Entry> _modules;
     std::unordered_map<std::type_index, RuntimeModule*> _modulesByType;
+    std::vector<StageOrder> _order;
+    std::array<TickList, FrameStageCount> _ticks;
+    bool _ticksStale = false;
     bool _quitRequested = false;
     Runtime* _previous = nullptr;
 };
@@ -76,8 +104,9 @@ private:
 template <class T>
 T& Runtime::AddModule(std::unique_ptr<T> module) {
     T& ref = *module;
-    _modulesByType[typeid(T)] = module.get();
-    _modules.push_back(std::move(module));
+    _modulesByType.insert_or_assign(typeid(T), module.get());
+    _modules.push_back({typeid(T), std::move(module)});
+    _ticksStale = true;
     return ref;
 }
 

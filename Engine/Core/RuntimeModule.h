@@ -4,12 +4,14 @@
 
 namespace Quillbarrow::Engine {
 
-// A service the runtime owns and ticks at the frame stages it asks for.
+// A service the runtime owns and ticks at the frame stages it serves.
 class RuntimeModule {
 public:
     virtual ~RuntimeModule() = default;
-    // Called for every stage, in module registration order within a stage.
-    virtual void Tick(FrameStage stage) = 0;
+    // The stages the runtime ticks this module at; the same for the module's whole life.
+    [[nodiscard]] virtual FrameStages Stages() const = 0;
+    // Called at each stage of Stages(), in the runtime's module order for that stage.
+    virtual void Tick(FrameStage) {}
 };
 
 }  // namespace Quillbarrow::Engine

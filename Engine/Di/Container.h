@@ -9,9 +9,9 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/TypeName.h"
 #include "Engine/Di/Binding.h"
 #include "Engine/Di/BindingCreation.h"
-#include "Engine/Di/TypeName.h"
 
 namespace Quillbarrow::Engine {
 

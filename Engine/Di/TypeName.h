@@ -1,16 +1,4 @@
 #pragma once
 
-#include <string>
-#include <typeinfo>
-
-namespace Quillbarrow::Engine {
-
-// A type's name as written in code ("Quillbarrow::IGridService"), for set-up messages.
-[[nodiscard]] std::string ReadableTypeName(const std::type_info& type);
-
-template <class T>
-[[nodiscard]] std::string TypeName() {
-    return ReadableTypeName(typeid(T));
-}
-
-}  // namespace Quillbarrow::Engine
+// The container names types in its set-up messages the way the runtime does.
+#include "Engine/Core/TypeName.h"

@@ -105,10 +105,8 @@ void World::Update(float deltaTime) {
     }
 }
 
-void World::Tick(FrameStage stage) {
-    if (stage == FrameStage::World) {
-        Update(Runtime::Current().GetTime().DeltaTime());
-    }
+void World::Tick(FrameStage) {
+    Update(Runtime::Current().GetTime().DeltaTime());
 }
 
 std::vector<std::string> World::DescribeOrder() const {

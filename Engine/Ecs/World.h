@@ -48,6 +48,7 @@ public:
     // Creates the systems and resolves the order. Returns false when a group's order has a cycle.
     bool Start();
     void Update(float deltaTime);
+    [[nodiscard]] FrameStages Stages() const override { return {FrameStage::World}; }
     void Tick(FrameStage stage) override;
 
     // The resolved order, one line per group or system, nested groups indented.

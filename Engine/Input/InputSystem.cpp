@@ -12,10 +12,8 @@ InputSystem* InputSystem::Find() {
     return Runtime::HasCurrent() ? Runtime::Current().FindModule<InputSystem>() : nullptr;
 }
 
-void InputSystem::Tick(FrameStage stage) {
-    if (stage == FrameStage::Input) {
-        Update();
-    }
+void InputSystem::Tick(FrameStage) {
+    Update();
 }
 
 template <class Visit>

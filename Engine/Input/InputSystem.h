@@ -26,6 +26,7 @@ public:
     [[nodiscard]] const InputDeviceState& Devices() const { return _devices; }
     [[nodiscard]] const PointerState& Pointer() const { return _pointer; }
 
+    [[nodiscard]] FrameStages Stages() const override { return {FrameStage::Input}; }
     void Tick(FrameStage stage) override;
     // One input update; Tick runs it at the input stage.
     void Update();

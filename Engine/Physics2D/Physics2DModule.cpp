@@ -62,10 +62,8 @@ Collider2D* Physics2DModule::OverlapPoint(Float2 point, LayerMask mask) const {
     return hits.empty() ? nullptr : hits.front();
 }
 
-void Physics2DModule::Tick(FrameStage stage) {
-    if (stage == FrameStage::Update) {
-        CheckTriggers();
-    }
+void Physics2DModule::Tick(FrameStage) {
+    CheckTriggers();
 }
 
 bool Physics2DModule::WasTouching(const Key& key) const {

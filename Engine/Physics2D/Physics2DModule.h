@@ -28,6 +28,7 @@ public:
     // The first of those, or null. A ray cast of zero length at a point is this query.
     [[nodiscard]] Collider2D* OverlapPoint(Float2 point, LayerMask mask) const;
 
+    [[nodiscard]] FrameStages Stages() const override { return {FrameStage::Update}; }
     void Tick(FrameStage stage) override;
     // Finds the pairs that started touching since the last check and notifies both sides.
     void CheckTriggers();

@@ -52,7 +52,7 @@ void RenderModule::Tick(FrameStage stage) {
     if (stage == FrameStage::Draw) {
         BuildFrame();
         _backend->Draw(_frame, _sprites);
-    } else if (stage == FrameStage::Present) {
+    } else {
         _backend->Present();
     }
 }

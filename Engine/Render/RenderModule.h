@@ -58,6 +58,9 @@ public:
     void QueueDebugLine(const DebugLine& line) { _debugLines.push_back(line); }
     [[nodiscard]] const std::vector<DebugLine>& DebugLines() const { return _debugLines; }
 
+    [[nodiscard]] FrameStages Stages() const override {
+        return {FrameStage::Draw, FrameStage::Present};
+    }
     void Tick(FrameStage stage) override;
 
 private:

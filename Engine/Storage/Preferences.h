@@ -50,7 +50,7 @@ public:
 
     [[nodiscard]] const std::filesystem::path& FilePath() const { return _file; }
 
-    void Tick(FrameStage) override {}
+    [[nodiscard]] FrameStages Stages() const override { return {}; }
 
 private:
     void Load();

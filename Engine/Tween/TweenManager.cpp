@@ -16,10 +16,8 @@ TweenManager& TweenManager::Current() {
     return Runtime::Current().GetModule<TweenManager>();
 }
 
-void TweenManager::Tick(FrameStage stage) {
-    if (stage == FrameStage::Tween) {
-        Update(Runtime::Current().GetTime().DeltaTime());
-    }
+void TweenManager::Tick(FrameStage) {
+    Update(Runtime::Current().GetTime().DeltaTime());
 }
 
 // Steps by index over the tweens present at the start: callbacks may add tweens (which grows

@@ -17,6 +17,7 @@ public:
     // The manager of the running runtime; throws if the runtime has none.
     [[nodiscard]] static TweenManager& Current();
 
+    [[nodiscard]] FrameStages Stages() const override { return {FrameStage::Tween}; }
     void Tick(FrameStage stage) override;
     void Update(float deltaSeconds);
 

@@ -27,15 +27,15 @@ public:
         Release(position);
     }
 
-    PointerFrame ReadPointer() override {
-        const PointerFrame frame = _frame;
+    PointerState ReadPointer() override {
+        const PointerState frame = _frame;
         _frame.pressedThisFrame = false;
         _frame.releasedThisFrame = false;
         return frame;
     }
 
 private:
-    PointerFrame _frame;
+    PointerState _frame;
 };
 
 }  // namespace Quillbarrow::Engine

@@ -39,11 +39,9 @@ void UiModule::RegisterPass() {
     }
 }
 
-void UiModule::Tick(FrameStage stage) {
-    if (stage == FrameStage::Input) {
-        RegisterPass();
-        HandlePointer();
-    }
+void UiModule::Tick(FrameStage) {
+    RegisterPass();
+    HandlePointer();
 }
 
 void UiModule::CollectCanvases(Scene* scene, std::vector<Canvas*>& into) const {
@@ -125,7 +123,7 @@ void UiModule::HandlePointer() {
     if (!_pointer) {
         return;
     }
-    const PointerFrame frame = _pointer->ReadPointer();
+    const PointerState frame = _pointer->ReadPointer();
     if (frame.pressedThisFrame) {
         _pressed = ButtonAt(frame.position);
     }

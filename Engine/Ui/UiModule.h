@@ -40,6 +40,7 @@ public:
     // the top-most hit. It may not be interactable.
     [[nodiscard]] Button* ButtonAt(Float2 screenPoint);
 
+    [[nodiscard]] FrameStages Stages() const override { return {FrameStage::Input}; }
     void Tick(FrameStage stage) override;
 
 private:

@@ -1,6 +1,6 @@
 #include "Scripts/Concretes/Managers/PoolManager.h"
 
-#include "Engine/Di/TypeName.h"
+#include "Engine/Core/TypeName.h"
 #include "Scripts/Concretes/Controllers/ElfArcherProjectileVisualController.h"
 #include "Scripts/Concretes/Controllers/ElfSoldierFxController.h"
 #include "Scripts/Concretes/Controllers/EnemyVisualController.h"

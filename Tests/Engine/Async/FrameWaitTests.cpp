@@ -16,11 +16,8 @@ std::vector<std::string> g_events;
 // Stands in for the tween module, which ticks right after the scheduler.
 class TweenStageRecorder : public RuntimeModule {
 public:
-    void Tick(FrameStage stage) override {
-        if (stage == FrameStage::Tween) {
-            g_events.push_back("tween");
-        }
-    }
+    [[nodiscard]] FrameStages Stages() const override { return {FrameStage::Tween}; }
+    void Tick(FrameStage) override { g_events.push_back("tween"); }
 };
 
 class FrameFlow : public Component {

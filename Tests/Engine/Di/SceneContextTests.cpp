@@ -296,7 +296,7 @@ std::vector<SetUpFault> SetUpFaults() {
 }
 
 struct TestModule : RuntimeModule {
-    void Tick(FrameStage) override {}
+    [[nodiscard]] FrameStages Stages() const override { return {}; }
 };
 
 TEST_F(SceneContextTest, RuntimeServicesAndModulesResolveToTheRuntimesOwn) {

@@ -1,4 +1,4 @@
-#include "Engine/Di/TypeName.h"
+#include "Engine/Core/TypeName.h"
 
 #include <cxxabi.h>
 
@@ -7,7 +7,7 @@
 
 namespace Quillbarrow::Engine {
 
-std::string ReadableTypeName(const std::type_info& type) {
+std::string ReadableTypeName(std::type_index type) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
