@@ -21,31 +21,15 @@
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
-#include "Tests/Support/RuntimeFixture.h"
+#include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
 namespace {
 
 // The battle scene as the headless app assembles it, drawn by SDL's software renderer.
-class BoardEndToEndTest : public RuntimeFixture {
+class BoardEndToEndTest : public GameFixture {
 protected:
-    BoardEndToEndTest() {
-        Rt().GetScreen().SetSize(540, 960);
-        Rt().EmplaceModule<Engine::InputSystem>();
-        auto target = std::make_unique<Engine::SdlOffscreenRenderer>(Engine::Int2{540, 960});
-        _offscreen = target.get();
-        Rt().EmplaceModule<Engine::RenderModule>(std::move(target));
-        Rt().EmplaceModule<Engine::AudioModule>(std::make_unique<Engine::RecordingAudioBackend>());
-        Rt().EmplaceModule<Engine::UiModule>();
-        Rt().EmplaceModule<Engine::Physics2DModule>();
-        Rt().EmplaceModule<Engine::Scheduler>();
-        Rt().EmplaceModule<Engine::TweenManager>();
-        Rt().EmplaceModule<Engine::Preferences>(_data.Path());
-        Systems::GameSystemSchedule::CreateDefaultWorld(Rt());
-        Scenes::RegisterScenes(Rt());
-    }
-
     Managers::GridManager* Grid() {
         return Rt().Scenes().ActiveScene()->FindFirst<Managers::GridManager>();
     }
@@ -59,9 +43,6 @@ protected:
         }
         return count;
     }
-
-    TempDirectory _data;
-    Engine::SdlOffscreenRenderer* _offscreen = nullptr;
 };
 
 // How far two frames of the same size are apart: the share of pixels whose colour differs by
@@ -104,9 +85,9 @@ TEST_F(BoardEndToEndTest, TheBattleBoardFillsAndIsDrawnAsTheReferenceShowsIt) {
         Rt().RunUntil([&] { return game->GameState().Value() == Enums::GameState::Stop; }, 300));
     game->GameState().SetValue(Enums::GameState::Start);
     Frames(70);  // the panel's 1 s slide
-    const std::filesystem::path shot = _data.Path() / "board.png";
+    const std::filesystem::path shot = DataDirectory() / "board.png";
     std::string error;
-    ASSERT_TRUE(_offscreen->SavePng(shot, error)) << error;
+    ASSERT_TRUE(Screen().SavePng(shot, error)) << error;
     const std::filesystem::path reference =
         std::filesystem::path(QB_SOURCE_CONTENT_DIR).parent_path() / "Tests" / "EndToEnd" /
         "References" / "BattleBoard.png";

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "App/InputSystemPointer.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Audio/AudioModule.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
@@ -30,7 +29,7 @@
 #include "Scripts/Concretes/Managers/ShopManager.h"
 #include "Scripts/Ecs/Systems/Enemies/EnemySpawnerSetDataSystem.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
-#include "Tests/Support/RuntimeFixture.h"
+#include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
@@ -43,34 +42,8 @@ constexpr int Height = 960;
 
 // The battle scene with the windowed app's input road: SDL's event queue, drained by the event
 // pump into the SDL pointer source, the input system and the UI's pointer; drawn offscreen.
-class ChainEndToEndTest : public RuntimeFixture {
+class ChainEndToEndTest : public GameFixture {
 protected:
-    ChainEndToEndTest() {
-        SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        Rt().GetScreen().SetSize(Width, Height);
-        auto& pump = Rt().EmplaceModule<Engine::SdlEventPump>();
-        auto pointer = std::make_shared<Engine::SdlInputPointerSource>(Engine::Int2{Width, Height});
-        pump.AddListener([pointer](const SDL_Event& event) { pointer->Feed(event); });
-        Rt().EmplaceModule<Engine::InputSystem>(pointer);
-        auto target = std::make_unique<Engine::SdlOffscreenRenderer>(Engine::Int2{Width, Height});
-        _offscreen = target.get();
-        Rt().EmplaceModule<Engine::RenderModule>(std::move(target));
-        Rt().EmplaceModule<Engine::AudioModule>(std::make_unique<Engine::RecordingAudioBackend>());
-        Rt().EmplaceModule<Engine::UiModule>().SetPointerSource(
-            std::make_shared<App::InputSystemPointer>());
-        Rt().EmplaceModule<Engine::Physics2DModule>();
-        Rt().EmplaceModule<Engine::Scheduler>();
-        Rt().EmplaceModule<Engine::TweenManager>();
-        Rt().EmplaceModule<Engine::Preferences>(_data.Path());
-        Systems::GameSystemSchedule::CreateDefaultWorld(Rt());
-        Scenes::RegisterScenes(Rt());
-    }
-    ~ChainEndToEndTest() override {
-        Rt().Scenes().UnloadAll();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-
     template <class T>
     T& Find() {
         T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
@@ -137,11 +110,8 @@ protected:
     // The frame as a player sees it, saved (and looked at when the scene's look changes).
     void Shot(const std::string& name) {
         std::string error;
-        ASSERT_TRUE(_offscreen->SavePng(_data.Path() / (name + ".png"), error)) << error;
+        ASSERT_TRUE(Screen().SavePng(DataDirectory() / (name + ".png"), error)) << error;
     }
-
-    TempDirectory _data;
-    Engine::SdlOffscreenRenderer* _offscreen = nullptr;
 };
 
 TEST_F(ChainEndToEndTest, AChainDraggedAcrossThreeCardsPaysTheirManaAndPopsThem) {

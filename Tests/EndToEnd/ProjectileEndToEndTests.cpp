@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "App/InputSystemPointer.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Audio/AudioModule.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
@@ -45,7 +44,7 @@
 #include "Scripts/Ecs/Components/Projectiles/ProjectileVisualReference.h"
 #include "Scripts/Ecs/Systems/Enemies/EnemySpawnerSetDataSystem.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
-#include "Tests/Support/RuntimeFixture.h"
+#include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
@@ -58,36 +57,8 @@ constexpr int Height = 960;
 
 // The battle scene with the windowed app's input road: SDL's event queue, drained by the event
 // pump into the SDL pointer source, the input system and the UI's pointer; drawn offscreen.
-class ProjectileEndToEndTest : public RuntimeFixture {
+class ProjectileEndToEndTest : public GameFixture {
 protected:
-    ProjectileEndToEndTest() {
-        SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        Rt().GetScreen().SetSize(Width, Height);
-        auto& pump = Rt().EmplaceModule<Engine::SdlEventPump>();
-        auto pointer = std::make_shared<Engine::SdlInputPointerSource>(Engine::Int2{Width, Height});
-        pump.AddListener([pointer](const SDL_Event& event) { pointer->Feed(event); });
-        Rt().EmplaceModule<Engine::InputSystem>(pointer);
-        auto target = std::make_unique<Engine::SdlOffscreenRenderer>(Engine::Int2{Width, Height});
-        _offscreen = target.get();
-        Rt().EmplaceModule<Engine::RenderModule>(std::move(target));
-        auto audio = std::make_unique<Engine::RecordingAudioBackend>();
-        _recording = audio.get();
-        Rt().EmplaceModule<Engine::AudioModule>(std::move(audio));
-        Rt().EmplaceModule<Engine::UiModule>().SetPointerSource(
-            std::make_shared<App::InputSystemPointer>());
-        Rt().EmplaceModule<Engine::Physics2DModule>();
-        Rt().EmplaceModule<Engine::Scheduler>();
-        Rt().EmplaceModule<Engine::TweenManager>();
-        Rt().EmplaceModule<Engine::Preferences>(_data.Path());
-        Systems::GameSystemSchedule::CreateDefaultWorld(Rt());
-        Scenes::RegisterScenes(Rt());
-    }
-    ~ProjectileEndToEndTest() override {
-        Rt().Scenes().UnloadAll();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-
     template <class T>
     T& Find() {
         T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
@@ -154,15 +125,11 @@ protected:
     // The frame as a player sees it, saved (and looked at when the scene's look changes).
     void Shot(const std::string& name) {
         std::string error;
-        ASSERT_TRUE(_offscreen->SavePng(_data.Path() / (name + ".png"), error)) << error;
+        ASSERT_TRUE(Screen().SavePng(DataDirectory() / (name + ".png"), error)) << error;
         if (const char* keep = std::getenv("QB_SHOT_DIR")) {  // to look at them by hand
-            ASSERT_TRUE(_offscreen->SavePng(std::filesystem::path(keep) / (name + ".png"), error));
+            ASSERT_TRUE(Screen().SavePng(std::filesystem::path(keep) / (name + ".png"), error));
         }
     }
-
-    TempDirectory _data;
-    Engine::SdlOffscreenRenderer* _offscreen = nullptr;
-    Engine::RecordingAudioBackend* _recording = nullptr;
 };
 
 // What the battle world needs of the enemies' side, made by hand: the board's grid and standing
@@ -212,7 +179,7 @@ protected:
         return showing;
     }
     bool Played(const std::string& clip) {
-        for (const auto& record : _recording->Played()) {
+        for (const auto& record : Audio().Played()) {
             if (record.clip == clip) {
                 return true;
             }
@@ -254,7 +221,7 @@ TEST_F(ProjectileBattleTest, APoppedSoldierFiresAtTheNearestEnemyAndTheHitShowsA
     Engine::Int2 soldier;
     Engine::Int2 next;
     ASSERT_TRUE(FindSoldierChain(soldier, next));
-    _recording->ClearRecord();
+    Audio().ClearRecord();
     Mouse(SDL_MOUSEBUTTONDOWN, ScreenOfCell(soldier.x, soldier.y));
     Frames(1);
     Mouse(SDL_MOUSEMOTION, ScreenOfCell(next.x, next.y));
