@@ -11,6 +11,7 @@
 #include "App/EngineShowcase.h"
 #include "App/FrameLoop.h"
 #include "App/RuntimeAssembly.h"
+#include "Engine/Backends/Sdl/SdlNoDisplayError.h"
 #include "Engine/Core/Runtime.h"
 
 namespace Quillbarrow::App {
@@ -39,16 +40,24 @@ bool LoadFirstScene(SceneManager& scenes, const std::string& chosen) {
 
 int Application::Main(int argc, char** argv) {
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (line.showHelp || !line.error.empty()) {
-        if (!line.error.empty()) {
-            std::fprintf(stderr, "quillbarrow: %s\n", line.error.c_str());
-        }
-        std::fputs(CommandLine::Usage().c_str(), line.showHelp ? stdout : stderr);
-        return line.showHelp ? 0 : 2;
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "quillbarrow: %s\n", line.error.c_str());
+        std::fputs(CommandLine::Usage().c_str(), stderr);
+        return 2;
+    }
+    if (line.showHelp) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
     }
     int code = 1;
     try {
         code = Run(line);
+    } catch (const SdlNoDisplayError& failure) {
+        std::fprintf(stderr,
+                     "quillbarrow: %s\n"
+                     "To run without a display: quillbarrow --headless [--frames N] "
+                     "[--screenshot FILE.png]\n",
+                     failure.what());
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "quillbarrow: %s\n", failure.what());
     }

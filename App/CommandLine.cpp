@@ -1,23 +1,39 @@
 #include "App/CommandLine.h"
 
 #include <charconv>
+#include <limits>
 
 namespace Quillbarrow::App {
 
 namespace {
-bool ParseInt(const std::string& text, int& value) {
+
+// The error for a frame count, or empty when the text is one.
+std::string ParseFrames(const std::string& text, int& frames) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
+    const auto [ptr, ec] = std::from_chars(text.data(), end, frames);
+    if (ec == std::errc::result_out_of_range && ptr == end && text.front() != '-') {
+        return "--frames " + text + " is too large: at most " +
+               std::to_string(std::numeric_limits<int>::max());
+    }
+    if (ec != std::errc() || ptr != end || frames < 0) {
+        return "--frames takes a whole number of frames, not " + text;
+    }
+    return {};
 }
+
+bool IsOption(const std::string& arg) {
+    return arg.rfind("--", 0) == 0 || arg == "-h";
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // An option's value; the next option is never taken for one.
         auto next = [&](std::string& into) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || IsOption(args[i + 1])) {
                 line.error = arg + " needs a value";
                 return false;
             }
@@ -28,8 +44,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--frames") {
-            if (next(value) && (!ParseInt(value, line.frames) || line.frames < 0)) {
-                line.error = "--frames takes a whole number of frames";
+            if (next(value)) {
+                line.error = ParseFrames(value, line.frames);
             }
         } else if (arg == "--screenshot") {
             next(line.screenshot);

@@ -1,14 +1,103 @@
 #include "Engine/Backends/Sdl/SdlSurface.h"
 
 #include <SDL2/SDL_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace Quillbarrow::Engine {
 
+namespace {
+
+// The file a name's bytes land in: what a symbolic link names, so the link stays a link.
+std::filesystem::path WrittenFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignored))) {
+        return std::filesystem::weakly_canonical(file, ignored);
+    }
+    return file;
+}
+
+std::string SystemError() {
+    return std::strerror(errno);
+}
+
+// The permissions a newly created file gets.
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes the PNG to an open file, checking every write, the last flush and the sync; on
+// failure says why. Closes the file.
+bool WritePng(SDL_Surface& surface, int fd, std::string& why) {
+    if (fchmod(fd, NewFileMode()) != 0) {
+        why = SystemError();
+        close(fd);
+        return false;
+    }
+    std::FILE* stream = fdopen(fd, "wb");
+    if (!stream) {
+        why = SystemError();
+        close(fd);
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(stream, SDL_FALSE);
+    bool ok = out && IMG_SavePNG_RW(&surface, out, 1) == 0;
+    if (!ok) {
+        why = IMG_GetError();
+    }
+    errno = 0;
+    if (ok && (std::fflush(stream) != 0 || std::ferror(stream) || fsync(fd) != 0)) {
+        why = errno != 0 ? SystemError() : "write error";
+        ok = false;
+    }
+    if (std::fclose(stream) != 0 && ok) {
+        why = SystemError();
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace
+
+// Written to a temporary file beside the target and renamed over it: a failed write leaves
+// whatever was there before, never a partial PNG under the name.
 bool SdlSurface::SavePng(SDL_Surface& surface, const std::filesystem::path& file,
                          std::string& error) {
-    if (IMG_SavePNG(&surface, file.c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
+    const auto fail = [&](const std::string& why) {
+        error = "cannot write " + file.string() + ": " + why;
         return false;
+    };
+    const std::filesystem::path target = WrittenFile(file);
+    std::error_code ignored;
+    const auto status = std::filesystem::status(target, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return fail("not a regular file");
+    }
+    // A hidden name beside the target, so the rename stays on one file system.
+    std::string name = target.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".XXXXXX");
+    std::string temp = (target.parent_path() / name).string();
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        return fail(SystemError());
+    }
+    std::string why;
+    bool ok = WritePng(surface, fd, why);
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
+        why = SystemError();
+        ok = false;
+    }
+    if (!ok) {
+        std::remove(temp.c_str());
+        return fail(why);
     }
     return true;
 }

@@ -1,7 +1,10 @@
 #include "Engine/Backends/Sdl/SdlWindow.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
+#include "Engine/Backends/Sdl/SdlNoDisplayError.h"
 #include "Engine/Core/Log.h"
 
 namespace Quillbarrow::Engine {
@@ -12,9 +15,26 @@ std::runtime_error Failure(const std::string& what) {
 }
 }  // namespace
 
+bool SdlWindow::IsInvisibleFallback(std::string_view driver, std::string_view requested) {
+    std::string asked(requested);
+    std::transform(asked.begin(), asked.end(), asked.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    return invisible && asked.find(driver) == std::string::npos;
+}
+
 SdlWindow::SdlWindow(const SdlWindowOptions& options) : _gameSize(options.gameSize) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Failure("cannot start SDL video");
+    }
+    // With no display SDL falls back to a driver that draws nowhere, unless that one was asked
+    // for (tests ask for the dummy driver).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver && IsInvisibleFallback(driver, requested ? requested : "")) {
+        const std::string name = driver;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw SdlNoDisplayError(name);
     }
     _window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

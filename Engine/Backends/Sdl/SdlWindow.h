@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Engine/Backends/Sdl/SdlDrawer.h"
 #include "Engine/Backends/Sdl/SdlSurface.h"
@@ -25,7 +26,8 @@ struct SdlWindowOptions {
 // into whatever the window becomes. GPU rendering when there is one, else software.
 class SdlWindow final : public IRenderBackend {
 public:
-    // Throws std::runtime_error when video, the window, the renderer or the font fails.
+    // Throws std::runtime_error when video, the window, the renderer or the font fails, and
+    // SdlNoDisplayError when there is no display to show the window on.
     explicit SdlWindow(const SdlWindowOptions& options = {});
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
@@ -45,6 +47,10 @@ public:
     [[nodiscard]] bool IsSoftware() const { return _software; }
     [[nodiscard]] SDL_Window* Handle() const { return _window; }
     [[nodiscard]] SdlDrawer& Drawer() { return *_drawer; }
+
+    // Whether SDL's video driver is one that shows nothing and was not the one requested.
+    [[nodiscard]] static bool IsInvisibleFallback(std::string_view driver,
+                                                  std::string_view requested);
 
 private:
     void CreateRenderer(bool forceSoftware);
