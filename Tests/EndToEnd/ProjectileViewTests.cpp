@@ -265,3 +265,35 @@ TEST_F(ProjectileViewTests, ManagersLeaveWithTheirSceneAndEffectsStillGoHome) {
 
 }  // namespace
 }  // namespace Quillbarrow::Tests
+
+namespace Quillbarrow::Tests {
+namespace {
+
+TEST(ProjectileViewContentTests, BadEntriesAreReportedWithFileAndFieldAndLeftOut) {
+    Engine::LogCapture log;
+    const auto content = Scenes::Projectiles::ProjectileViewContent::ReadModels(R"({
+        "_projectileModels": [
+            { "ProjectileName": "None", "Template": "ElfArcherProjectileVisualController" },
+            { "ProjectileName": "DirectAndHitOneProjectile", "Template": "ElfSoldierFxController" },
+            { "ProjectileName": "Arrow", "Template": "ElfArcherProjectileVisualController" },
+            { "ProjectileName": "ContinueHitForwardProjectile",
+              "Template": "HumanWarriorProjectileVisualController" }
+        ],
+        "_particleModels": [
+            { "ProjectileName": "ContinueHitForwardProjectile", "Template": "Sparkles" }
+        ]
+    })");
+    ASSERT_EQ(content.ProjectileModels.size(), 1u) << "only the well-formed entry is kept";
+    EXPECT_EQ(content.ProjectileModels[0].ProjectileName,
+              Enums::ProjectileName::ContinueHitForwardProjectile);
+    EXPECT_TRUE(content.ParticleModels.empty());
+    const std::string file = Scenes::Projectiles::ProjectileViewContent::Path;
+    EXPECT_TRUE(log.Contains(file + ": _projectileModels[0].ProjectileName"));
+    EXPECT_TRUE(log.Contains(file + ": _projectileModels[1].Template"))
+        << "an effect class cannot draw a projectile";
+    EXPECT_TRUE(log.Contains(file + ": _projectileModels[2].ProjectileName"));
+    EXPECT_TRUE(log.Contains(file + ": _particleModels[0].Template"));
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests
