@@ -9,6 +9,7 @@
 #include "Scenes/SceneContextObject.h"
 #include "Scenes/Shop/ShopObjects.h"
 #include "Scenes/Templates/ViewTemplates.h"
+#include "Scenes/Tutorials/TutorialObjects.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 
 namespace Quillbarrow::Scenes {
@@ -36,6 +37,7 @@ void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) 
     Chain::ChainObjects::Add(scene, services);
     Shop::ShopObjects::Add(scene, services);
     Projectiles::ProjectileObjects::Add(scene, services);
+    Tutorials::TutorialObjects::AddGame(scene, services);
 }
 
 void GameScenes::BuildLoading(Engine::Scene& scene, const SceneServices&) {

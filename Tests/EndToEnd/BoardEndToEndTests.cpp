@@ -21,6 +21,7 @@
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
+#include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/Support/TempDirectory.h"
 
@@ -30,6 +31,8 @@ namespace {
 // The battle scene as the headless app assembles it, drawn by SDL's software renderer.
 class BoardEndToEndTest : public GameFixture {
 protected:
+    // A player who has finished the battle tutorials: nothing leads or takes the input.
+    BoardEndToEndTest() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
     Managers::GridManager* Grid() {
         return Rt().Scenes().ActiveScene()->FindFirst<Managers::GridManager>();
     }

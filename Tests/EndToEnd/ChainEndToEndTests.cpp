@@ -29,6 +29,7 @@
 #include "Scripts/Concretes/Managers/ShopManager.h"
 #include "Scripts/Ecs/Systems/Enemies/EnemySpawnerSetDataSystem.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
+#include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/Support/TempDirectory.h"
 
@@ -44,6 +45,8 @@ constexpr int Height = 960;
 // pump into the SDL pointer source, the input system and the UI's pointer; drawn offscreen.
 class ChainEndToEndTest : public GameFixture {
 protected:
+    // A player who has finished the battle tutorials: nothing leads or takes the input.
+    ChainEndToEndTest() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
     template <class T>
     T& Find() {
         T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();

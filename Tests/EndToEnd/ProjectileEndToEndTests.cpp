@@ -44,6 +44,7 @@
 #include "Scripts/Ecs/Components/Projectiles/ProjectileVisualReference.h"
 #include "Scripts/Ecs/Systems/Enemies/EnemySpawnerSetDataSystem.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
+#include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/Support/TempDirectory.h"
 
@@ -59,6 +60,8 @@ constexpr int Height = 960;
 // pump into the SDL pointer source, the input system and the UI's pointer; drawn offscreen.
 class ProjectileEndToEndTest : public GameFixture {
 protected:
+    // A player who has finished the battle tutorials: nothing leads or takes the input.
+    ProjectileEndToEndTest() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
     template <class T>
     T& Find() {
         T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
