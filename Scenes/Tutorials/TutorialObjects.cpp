@@ -2,7 +2,11 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Scenes/SortingLayers.h"
+#include "Scripts/Concretes/Tutorials/FingerOverlay.h"
 #include "Scripts/Concretes/Tutorials/Level1TutorialController.h"
 #include "Scripts/Concretes/Tutorials/TutorialManager.h"
 #include "Scripts/Concretes/Tutorials/WaveInfoModelReader.h"
@@ -43,6 +47,20 @@ TutorialController::Fields FingerFields(Engine::GameObject& tutorial, std::strin
     return fields;
 }
 
+// The finger drawn above the UI: an always-active holder with the overlay and its image.
+void AddOverlay(Engine::GameObject& canvas, const TutorialController::Fields& fields) {
+    Engine::GameObject& holder = canvas.CreateChild("Finger");
+    auto& area = holder.AddComponent<Engine::RectTransform>();  // the whole canvas
+    area.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    area.SetSizeDelta({0.0f, 0.0f});
+    Engine::GameObject& picture = holder.CreateChild("FingerImage");
+    auto& rect = picture.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    auto& image = picture.AddComponent<Engine::Image>();
+    holder.AddComponent<Quillbarrow::Tutorials::FingerOverlay>(
+        *fields.finger.Get(), *fields.fingerSpriteRenderer.Get(), image);
+}
+
 }  // namespace
 
 void TutorialObjects::AddGame(Engine::Scene& scene, const SceneServices& services) {
@@ -52,13 +70,17 @@ void TutorialObjects::AddGame(Engine::Scene& scene, const SceneServices& service
         Engine::Log::Warning(std::string(GameTutorialsPath) + ": missing; no battle tutorial.");
     }
     Engine::GameObject& root = scene.CreateObject("Tutorials");
+    Engine::GameObject& canvas = scene.CreateObject("TutorialFingerCanvas");
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(FingerCanvasSortingOrder);
     std::vector<Engine::Ref<TutorialController>> tutorials;
     for (auto& authored : Quillbarrow::Tutorials::WaveInfoModelReader::Read(text.value_or("{}"),
                                                                             GameTutorialsPath)) {
         Engine::GameObject& object = root.CreateChild(authored.key);
+        TutorialController::Fields fields = FingerFields(object, authored.key, sprites);
+        AddOverlay(canvas, fields);
         tutorials.emplace_back(
             &object.AddComponent<Quillbarrow::Tutorials::Level1TutorialController>(
-                FingerFields(object, authored.key, sprites), std::move(authored.steps)));
+                std::move(fields), std::move(authored.steps)));
     }
     root.AddComponent<Quillbarrow::Tutorials::TutorialManager>(std::move(tutorials));
 }

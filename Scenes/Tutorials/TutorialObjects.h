@@ -14,6 +14,7 @@ public:
     static constexpr const char* Finger1 = "Tutorials/Finger1";
     static constexpr const char* Finger2 = "Tutorials/Finger2";
     static constexpr int FingerSortingOrder = 100;
+    static constexpr int FingerCanvasSortingOrder = 200;  // above every other canvas
 
     static void AddGame(Engine::Scene& scene, const SceneServices& services);
 };
