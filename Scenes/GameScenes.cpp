@@ -4,12 +4,15 @@
 #include "Scenes/Board/BoardObjects.h"
 #include "Scenes/Board/HeroPanelObjects.h"
 #include "Scenes/Chain/ChainObjects.h"
+#include "Scenes/Hud/HudObjects.h"
 #include "Scenes/Levels/LevelObjects.h"
+#include "Scenes/Menu/MenuObjects.h"
 #include "Scenes/Projectiles/ProjectileObjects.h"
 #include "Scenes/SceneContextObject.h"
 #include "Scenes/Shop/ShopObjects.h"
 #include "Scenes/Templates/ViewTemplates.h"
 #include "Scenes/Tutorials/TutorialObjects.h"
+#include "Scenes/Ui/SharedPanels.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 
 namespace Quillbarrow::Scenes {
@@ -29,6 +32,7 @@ void GameScenes::BuildMenu(Engine::Scene& scene, const SceneServices& services) 
     AddCore(scene, services);
     Board::BoardObjects::AddCardServices(scene, services, nullptr);
     Board::HeroPanelObjects::Add(scene, services);
+    Menu::MenuObjects::Add(scene, services);
 }
 
 void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) {
@@ -37,11 +41,14 @@ void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) 
     Chain::ChainObjects::Add(scene, services);
     Shop::ShopObjects::Add(scene, services);
     Projectiles::ProjectileObjects::Add(scene, services);
+    Hud::HudObjects::Add(scene, services);
     Tutorials::TutorialObjects::AddGame(scene, services);
 }
 
-void GameScenes::BuildLoading(Engine::Scene& scene, const SceneServices&) {
+void GameScenes::BuildLoading(Engine::Scene& scene, const SceneServices& services) {
     AddSceneContext(scene);
+    const Ui::UiContent content = Ui::UiContent::Load(services);
+    Ui::SharedPanels::AddLoadingCover(scene, Ui::UiKit(services), content, true, false);
 }
 
 }  // namespace Quillbarrow::Scenes

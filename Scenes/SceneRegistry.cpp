@@ -1,6 +1,7 @@
 #include "Scenes/SceneRegistry.h"
 
 #include "Engine/Audio/AudioModule.h"
+#include "Engine/Render/RenderModule.h"
 #include "Scenes/GameScenes.h"
 
 namespace Quillbarrow::Scenes {
@@ -14,7 +15,8 @@ std::function<void(Engine::Scene&)> Build(Engine::Runtime& runtime, Assemble ass
     return [&runtime, assemble](Engine::Scene& scene) {
         assemble(scene,
                  SceneServices{runtime.GetResources(), runtime.FindModule<Engine::AudioModule>(),
-                               runtime.FindModule<Engine::RenderModule>()});
+                               runtime.FindModule<Engine::RenderModule>(),
+                               runtime.FindModule<Engine::Ecs::World>()});
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioModule.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/Ecs/World.h"
 #include "Engine/Render/RenderModule.h"
 
 namespace Quillbarrow::Scenes {
@@ -12,6 +13,7 @@ struct SceneServices {
     Engine::Resources& resources;
     Engine::AudioModule* audio = nullptr;    // null when the runtime plays no sound
     Engine::RenderModule* render = nullptr;  // null when the runtime draws nothing
+    Engine::Ecs::World* world = nullptr;     // the battle world, which outlives scenes
 };
 
 }  // namespace Quillbarrow::Scenes
