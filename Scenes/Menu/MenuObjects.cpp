@@ -92,7 +92,7 @@ Uis::NavigationMenuPageButton& AddTab(Engine::GameObject& bar, const UiKit& kit,
     fields.selectPosition = {x, content.tabRise};
     fields.selectScale = content.tabSelectScale;
     fields.displayText = &kit.Label(tab, "Label", Box::At({0.5f, 0}, {0, 18}, {TabWidth, 30}),
-                                    spec.label, 24, UiKit::Ink());
+                                    spec.label, 24, Engine::Color::FromBytes(255, 233, 176));
     fields.displayText->Owner().SetActive(false);
     fields.iconImage =
         &kit.Image(tab, "Icon", Box::At({0.5f, 0.5f}, {0, 12}, {48, 48}), spec.idleIcon);
