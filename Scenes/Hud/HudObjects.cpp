@@ -26,7 +26,7 @@ constexpr int EndPanelOrder = 60;
 constexpr float TopStripHeight = 42.0f;
 // The wall band's centre, in canvas pixels from the bottom (world y 0.65 at 60 px per unit).
 constexpr float WallY = 519.0f;
-constexpr float BannerY = 740.0f;
+constexpr float BannerY = 820.0f;
 
 // An icon and a value in a dark chip of the top strip.
 Engine::Text& AddChip(Engine::GameObject& strip, const UiKit& kit, const char* name,

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "Scenes/Ui/SharedPanels.h"
+#include "Scripts/Concretes/Controllers/BattlePageController.h"
 #include "Scripts/Concretes/Controllers/InMenuNewChapterUnlockController.h"
 #include "Scripts/Concretes/Controllers/InMenuSettingsPanelController.h"
+#include "Scripts/Concretes/Managers/MenuManager.h"
 #include "Scripts/Concretes/Managers/NavigationMenuPageButtonManager.h"
 #include "Scripts/Concretes/Uis/BattleNavigationButton.h"
 #include "Scripts/Concretes/Uis/ChapterStateTextDisplay.h"
@@ -161,11 +163,13 @@ void MenuObjects::Add(Engine::Scene& scene, const SceneServices& services) {
     } else if (!pages.empty()) {
         FillHeroesPage(pages.front()->Owner(), kit, content);
     }
+    Engine::Ref<Controllers::BattlePageController> battlePage;
     if (pages.size() > 1) {
         Engine::Button& battle = FillBattlePage(pages[1]->Owner(), kit, content);
-        battle.Owner()
-            .AddComponent<Uis::BattleNavigationButton>(Enums::GameState::Game)
-            .SetButton(battle);
+        auto& button =
+            battle.Owner().AddComponent<Uis::BattleNavigationButton>(Enums::GameState::Game);
+        button.SetButton(battle);
+        battlePage = &pages[1]->Owner().AddComponent<Controllers::BattlePageController>(button);
     }
     AddTopBar(canvas, kit);
 
@@ -177,7 +181,8 @@ void MenuObjects::Add(Engine::Scene& scene, const SceneServices& services) {
     for (std::size_t i = 0; i < content.tabs.size(); ++i) {
         tabs.emplace_back(AddTab(bar, kit, content, i, *pages[i]));
     }
-    bar.AddComponent<Managers::NavigationMenuPageButtonManager>(std::move(tabs));
+    auto& row = bar.AddComponent<Managers::NavigationMenuPageButtonManager>(std::move(tabs));
+    canvas.AddComponent<Managers::MenuManager>(battlePage, Engine::Ref(row));
 
     AddNewChapterNotice(scene, kit, content);
     AddSettings(scene, kit, content);

@@ -9,6 +9,7 @@
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/LevelManager.h"
+#include "Scripts/Concretes/Managers/MenuManager.h"
 #include "Scripts/Concretes/Managers/SaveLoadManager.h"
 #include "Scripts/Concretes/Managers/ShopManager.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
@@ -24,6 +25,7 @@ void ManagerInstaller::InstallBindings(Engine::Container& container) {
     container.BindFromComponentInHierarchy<ISoundService, Managers::SoundManager>();
     container.BindFromComponentInHierarchy<ILevelService, Managers::LevelManager>();
     container.BindFromComponentInHierarchy<IShopService, Managers::ShopManager>();
+    container.BindFromComponentInHierarchy<IMenuService, Managers::MenuManager>();
     container.BindNew<ISaveLoadService, Managers::SaveLoadManager, IDataSaveLoadDal>(
         Engine::BindingCreation::NonLazy);
     container.BindNew<IDataSaveLoadDal, DataAccessLayers::PlayerPrefsDataSaveLoadDal,

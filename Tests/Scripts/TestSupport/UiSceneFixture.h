@@ -158,14 +158,15 @@ protected:
             std::make_unique<Engine::RecordingAudioBackend>());
     }
 
-    // Builds the scene: the context first, then what build adds.
-    Engine::Scene& Build(const std::function<void(Engine::Scene&)>& build,
-                         const char* name = "Game") {
-        return LoadScene(name, [this, build](Engine::Scene& scene) {
+    // Builds the scene: the context first, then what build adds. A scene is registered once
+    // under its name, so every load of it runs the latest build function.
+    Engine::Scene& Build(std::function<void(Engine::Scene&)> build, const char* name = "Game") {
+        _build = std::move(build);
+        return LoadScene(name, [this](Engine::Scene& scene) {
             auto& context = scene.CreateObject("SceneContext");
             context.AddComponent<Engine::SceneContext>(scene);
             context.AddComponent<FakeInstaller>([this](Engine::Container& c) { Bind(c); });
-            build(scene);
+            _build(scene);
         });
     }
 
@@ -193,6 +194,7 @@ protected:
     }
 
     Engine::AudioModule* _audio = nullptr;
+    std::function<void(Engine::Scene&)> _build;
 };
 
 }  // namespace Quillbarrow::Tests

@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Audio/AudioModule.h"
+#include "Engine/Audio/RecordingAudioBackend.h"
+#include "Engine/Backends/Headless/HeadlessRenderer.h"
+#include "Engine/Backends/Sdl/SdlOffscreenRenderer.h"
+#include "Engine/Core/FakeClock.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Render/RenderModule.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Tween/TweenManager.h"
+#include "Engine/Ui/UiModule.h"
+#include "Scenes/SceneRegistry.h"
+#include "Scripts/Concretes/Helpers/Events/EventBus.h"
+#include "Scripts/Concretes/Helpers/Events/PlayerHealthEvent.h"
+#include "Scripts/Concretes/Managers/GameManager.h"
+#include "Scripts/Ecs/Systems/GameSystemSchedule.h"
+
+namespace {
+
+using namespace Quillbarrow;
+
+// The battle scene with its whole HUD, settled, on the fake clock.
+struct HudRun {
+    explicit HudRun(std::unique_ptr<Engine::IRenderBackend> backend)
+        : data(std::filesystem::temp_directory_path() / "qb-hud-bench"),
+          runtime(std::make_unique<Engine::FakeClock>()) {
+        std::filesystem::remove_all(data);
+        runtime.EmplaceModule<Engine::RenderModule>(std::move(backend));
+        runtime.EmplaceModule<Engine::AudioModule>(
+            std::make_unique<Engine::RecordingAudioBackend>());
+        runtime.EmplaceModule<Engine::UiModule>();
+        runtime.EmplaceModule<Engine::Scheduler>();
+        runtime.EmplaceModule<Engine::TweenManager>();
+        runtime.EmplaceModule<Engine::Preferences>(data);
+        Systems::GameSystemSchedule::CreateDefaultWorld(runtime);
+        Scenes::RegisterScenes(runtime);
+        runtime.Scenes().LoadSceneAsync("Game");
+        runtime.RunFrames(240);  // covers lifted, level started, first banner gone
+    }
+    ~HudRun() { std::filesystem::remove_all(data); }
+
+    // Every display hears its value again, unchanged, as it does on a quiet battle frame.
+    void Frame(float health) {
+        Helpers::Events::PlayerHealthEvent event;
+        event.CurrentHealth = health;
+        Helpers::Events::EventBus<Helpers::Events::PlayerHealthEvent>::Raise(event);
+        runtime.RunFrame();
+    }
+
+    std::filesystem::path data;
+    Engine::Runtime runtime;
+};
+
+// One frame of the battle scene whose only live objects are the HUD's (the world is empty),
+// drawn into a draw list: the HUD's per-frame cost.
+void BM_HudFrame(benchmark::State& state) {
+    HudRun run(std::make_unique<Engine::HeadlessRenderer>());
+    run.Frame(900.0f);
+    for (auto _ : state) {
+        run.Frame(900.0f);
+    }
+}
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn into pixels: text is rasterized only when it changed.
+void BM_HudFrameDrawn(benchmark::State& state) {
+    auto target = std::make_unique<Engine::SdlOffscreenRenderer>(Engine::Int2{540, 960});
+    Engine::SdlOffscreenRenderer* offscreen = target.get();
+    HudRun run(std::move(target));
+    run.Frame(900.0f);
+    const int before = offscreen->Drawer().Text().RasterizeCount();
+    for (auto _ : state) {
+        run.Frame(900.0f);
+    }
+    state.counters["rasterized/frame"] = benchmark::Counter(
+        static_cast<double>(offscreen->Drawer().Text().RasterizeCount() - before) /
+        static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_HudFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
