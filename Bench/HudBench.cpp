@@ -14,7 +14,10 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Ui/UiModule.h"
-#include "Scenes/SceneRegistry.h"
+#include "Scenes/Audio/SoundManagerObject.h"
+#include "Scenes/Hud/HudObjects.h"
+#include "Scenes/Levels/LevelObjects.h"
+#include "Scenes/SceneContextObject.h"
 #include "Scripts/Concretes/Helpers/Events/EventBus.h"
 #include "Scripts/Concretes/Helpers/Events/PlayerHealthEvent.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
@@ -24,7 +27,8 @@ namespace {
 
 using namespace Quillbarrow;
 
-// The battle scene with its whole HUD, settled, on the fake clock.
+// A battle scene holding only the HUD and the services it reads (game state, sounds, levels),
+// settled, on the fake clock.
 struct HudRun {
     explicit HudRun(std::unique_ptr<Engine::IRenderBackend> backend)
         : data(std::filesystem::temp_directory_path() / "qb-hud-bench"),
@@ -38,7 +42,19 @@ struct HudRun {
         runtime.EmplaceModule<Engine::TweenManager>();
         runtime.EmplaceModule<Engine::Preferences>(data);
         Systems::GameSystemSchedule::CreateDefaultWorld(runtime);
-        Scenes::RegisterScenes(runtime);
+        Engine::Runtime* owner = &runtime;
+        runtime.Scenes().Register(
+            {"Game", 1, [owner](Engine::Scene& scene) {
+                 const Scenes::SceneServices services{owner->GetResources(),
+                                                      owner->FindModule<Engine::AudioModule>(),
+                                                      owner->FindModule<Engine::RenderModule>(),
+                                                      owner->FindModule<Engine::Ecs::World>()};
+                 Scenes::AddSceneContext(scene);
+                 Scenes::Levels::LevelObjects::Add(scene, services);
+                 scene.CreateObject("GameManager").AddComponent<Managers::GameManager>();
+                 Scenes::Audio::SoundManagerObject::Add(scene, services);
+                 Scenes::Hud::HudObjects::Add(scene, services);
+             }});
         runtime.Scenes().LoadSceneAsync("Game");
         runtime.RunFrames(240);  // covers lifted, level started, first banner gone
     }
@@ -56,8 +72,7 @@ struct HudRun {
     Engine::Runtime runtime;
 };
 
-// One frame of the battle scene whose only live objects are the HUD's (the world is empty),
-// drawn into a draw list: the HUD's per-frame cost.
+// One frame of that scene, drawn into a draw list: the HUD's per-frame cost.
 void BM_HudFrame(benchmark::State& state) {
     HudRun run(std::make_unique<Engine::HeadlessRenderer>());
     run.Frame(900.0f);

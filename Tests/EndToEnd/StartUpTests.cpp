@@ -77,6 +77,7 @@ TEST_F(StartUpTest, TheMenuComesFirstAndTheBattleStartsThroughLoading) {
 TEST_F(StartUpTest, ATapAtAScreenPointReachesTheUiInGameCoordinates) {
     ASSERT_TRUE(StartGame());
     ASSERT_EQ(SceneName(), "Menu");
+    Frames(120);  // the menu opens under its loading cover, which holds input for a second
     const Float2 centre{120, 800};
     const Float2 mirrored{120, 160};
     Engine::Button& button = AddButton(centre, {160, 80});
