@@ -10,6 +10,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Scripts/Concretes/Managers/GridManager.h"
 
 namespace Quillbarrow::Tests {
 
@@ -139,6 +140,28 @@ void GameFixture::TapOn(const Engine::GameObject& uiElement, Pointer pointer) {
 
 void GameFixture::TapAtWorld(Float3 worldPoint, Pointer pointer) {
     TapAt(ScreenPointOfWorld(worldPoint), pointer);
+}
+
+bool GameFixture::DrawChain(const std::vector<Engine::Int2>& cells, Pointer pointer) {
+    Engine::Scene* scene = Rt().Scenes().ActiveScene();
+    const auto* grid = scene ? scene->FindFirst<Managers::GridManager>() : nullptr;
+    if (!grid || cells.empty()) {
+        return false;
+    }
+    std::vector<Float2> points;
+    for (const Engine::Int2 cell : cells) {
+        const Controllers::NodeController* node = grid->NodeAt(cell.x, cell.y);
+        if (!node) {
+            return false;
+        }
+        points.push_back(ScreenPointOfWorld(node->Transform().Position()));
+    }
+    PressAt(points.front(), pointer);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        MoveTo(points[i], pointer);
+    }
+    ReleaseAt(points.back(), pointer);
+    return true;
 }
 
 Float2 GameFixture::ScreenPointOf(const Engine::GameObject& uiElement) {

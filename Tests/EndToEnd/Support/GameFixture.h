@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "App/RuntimeAssembly.h"
 #include "Engine/Core/FakeClock.h"
@@ -11,6 +12,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Math/Float2.h"
 #include "Engine/Math/Float3.h"
+#include "Engine/Math/Int2.h"
 #include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Engine {
@@ -79,6 +81,9 @@ protected:
     // the main camera.
     void TapOn(const Engine::GameObject& uiElement, Pointer pointer = Pointer::Touch);
     void TapAtWorld(Engine::Float3 worldPoint, Pointer pointer = Pointer::Touch);
+    // Draws a chain through the board's cells (column, row) as one press, a move per cell and a
+    // release; false when a cell is not on the board.
+    bool DrawChain(const std::vector<Engine::Int2>& cells, Pointer pointer = Pointer::Touch);
     [[nodiscard]] static Engine::Float2 ScreenPointOf(const Engine::GameObject& uiElement);
     [[nodiscard]] static Engine::Float2 ScreenPointOfWorld(Engine::Float3 worldPoint);
 

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Math/RandomSource.h"
+#include "Scripts/Concretes/Controllers/PlayerController.h"
+#include "Scripts/Concretes/Managers/GameManager.h"
+#include "Scripts/Concretes/Managers/GridManager.h"
+#include "Scripts/Concretes/Managers/ShopManager.h"
+#include "Tests/EndToEnd/Support/GameFixture.h"
+#include "Tests/EndToEnd/Support/ScriptedPlayer.h"
+
+namespace Quillbarrow::Tests {
+namespace {
+
+using Enums::GameState;
+using Strategy = ScriptedPlayer::Strategy;
+
+// The battle with the first wave started by the shop's fight button, for the scripted player.
+class ScriptedPlayerTest : public GameFixture {
+protected:
+    template <class T>
+    T& Get() {
+        T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    GameState State() { return Get<Managers::GameManager>().GameState().Value(); }
+
+    void StartTheFirstWave() {
+        ASSERT_TRUE(StartGame("Game"));
+        ASSERT_TRUE(RunUntil([&] { return State() == GameState::Stop; }));
+        Frames(70);  // the shop's slide
+        ASSERT_TRUE(Get<Managers::ShopManager>().IsOpen());
+        TapOn(*Find("FightButton"));
+        ASSERT_EQ(State(), GameState::Start);
+        Frames(70);
+    }
+    const ScriptableObjects::SoldierDataContainerSO* KindAt(Engine::Int2 cell) {
+        auto* card = Get<Managers::GridManager>().NodeAt(cell.x, cell.y)->CurrentCard();
+        return card ? card->SoldierDataContainer() : nullptr;
+    }
+};
+
+// Each strategy's chain is one the game takes whole: cells of one kind, each a neighbour of the
+// one before, within the mana; drawn through SDL, every card of it pops.
+class ScriptedChainTest : public ScriptedPlayerTest,
+                          public ::testing::WithParamInterface<Strategy> {};
+
+TEST_P(ScriptedChainTest, EachStrategysChainIsTakenWholeByTheGame) {
+    const bool draws = GetParam() != Strategy::Idle;
+    {
+        Engine::StdRandomSource seeded(20261227);
+        Engine::ScopedRandomSource random(seeded);
+        StartTheFirstWave();
+        auto& player = Get<Controllers::PlayerController>();
+        ScriptedPlayer scripted(GetParam(), 7);
+        ScriptedPlayer::Chain chain;
+        for (int attempt = 0; attempt < 20 && chain.empty(); ++attempt) {
+            chain = scripted.NextChain(Get<Managers::GridManager>(), player.CurrentMana().Value());
+        }
+        ASSERT_EQ(!chain.empty(), draws);
+        if (chain.empty()) {
+            return;
+        }
+        std::vector<Engine::Ref<Abstracts::Controllers::ICardController>> cards;
+        int cost = 0;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            EXPECT_EQ(KindAt(chain[i]), KindAt(chain.front()));
+            if (i > 0) {
+                EXPECT_LE(std::abs(chain[i].x - chain[i - 1].x), 1);
+                EXPECT_LE(std::abs(chain[i].y - chain[i - 1].y), 1);
+            }
+            auto* card = Get<Managers::GridManager>().NodeAt(chain[i].x, chain[i].y)->CurrentCard();
+            cards.emplace_back(card);
+            cost += card->SoldierDataContainer()->Mana();
+        }
+        EXPECT_LE(static_cast<float>(cost), player.CurrentMana().Value());
+        ASSERT_TRUE(DrawChain(chain));
+        for (const auto& card : cards) {
+            EXPECT_TRUE(!card.Get() || card->IsBusy());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, ScriptedChainTest,
+                         ::testing::Values(Strategy::Greedy, Strategy::Random, Strategy::Idle));
+
+// The greedy chain is at least as long as any the random player finds on the same board.
+TEST_F(ScriptedPlayerTest, TheGreedyChainIsNeverShorterThanARandomOne) {
+    Engine::StdRandomSource seeded(99);
+    Engine::ScopedRandomSource random(seeded);
+    StartTheFirstWave();
+    const auto& grid = Get<Managers::GridManager>();
+    const float mana = Get<Controllers::PlayerController>().CurrentMana().Value();
+    ScriptedPlayer greedy(Strategy::Greedy);
+    ScriptedPlayer walker(Strategy::Random, 3);
+    const auto longest = greedy.NextChain(grid, mana);
+    ASSERT_GE(longest.size(), 2u);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_LE(walker.NextChain(grid, mana).size(), longest.size());
+    }
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests
