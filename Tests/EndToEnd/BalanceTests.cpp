@@ -13,6 +13,7 @@
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/LevelManager.h"
 #include "Scripts/Concretes/Managers/ShopManager.h"
+#include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/EndToEnd/Support/ScriptedPlayer.h"
 
@@ -47,6 +48,7 @@ const char* Name(Strategy strategy) {
 // and prints a row of the balance table. Not part of the suite: tools/balance runs it.
 class BalancePlay : public GameFixture, public ::testing::WithParamInterface<Strategy> {
 protected:
+    BalancePlay() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
     template <class T>
     T* Get() {
         return Rt().Scenes().ActiveScene()->FindFirst<T>();

@@ -7,6 +7,7 @@
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/ShopManager.h"
+#include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/EndToEnd/Support/ScriptedPlayer.h"
 
@@ -19,6 +20,7 @@ using Enums::GameState;
 // (tools/screenshots collects them). Each step checks it reached its screen.
 class ScreenTourTest : public GameFixture {
 protected:
+    ScreenTourTest() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
     template <class T>
     T& Get() {
         T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
@@ -66,6 +68,21 @@ TEST_F(ScreenTourTest, TheShopTheWaveAndAChainBeingDrawn) {
         ScreenPointOfWorld(grid.NodeAt(chain.back().x, chain.back().y)->Transform().Position()));
     Frames(30);
     SaveScreenshot("battle-pop.png");
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 0);
+}
+
+// A first launch's battle: the tutorial's first step over the shop.
+class FirstBattleTourTest : public GameFixture {};
+
+TEST_F(FirstBattleTourTest, TheTutorialsFirstStep) {
+    Engine::StdRandomSource seeded(20261227);
+    Engine::ScopedRandomSource random(seeded);
+    ASSERT_TRUE(StartGame("Game"));
+    auto* game = Rt().Scenes().ActiveScene()->FindFirst<Managers::GameManager>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return game->GameState().Value() == GameState::Stop; }));
+    Frames(120);
+    SaveScreenshot("tutorial-first-step.png");
     EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/ShopManager.h"
+#include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/EndToEnd/Support/ScriptedPlayer.h"
 
@@ -22,6 +23,7 @@ using Strategy = ScriptedPlayer::Strategy;
 // The battle with the first wave started by the shop's fight button, for the scripted player.
 class ScriptedPlayerTest : public GameFixture {
 protected:
+    ScriptedPlayerTest() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
     template <class T>
     T& Get() {
         T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
