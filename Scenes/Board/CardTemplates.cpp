@@ -1,12 +1,15 @@
 #include "Scenes/Board/CardTemplates.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Physics2D/BoxCollider2D.h"
 #include "Scenes/SortingLayers.h"
 #include "Scripts/Concretes/Controllers/BombCardController.h"
 #include "Scripts/Concretes/Controllers/BonusCardController.h"
 #include "Scripts/Concretes/Controllers/CoinCardController.h"
 #include "Scripts/Concretes/Controllers/DamageableCardController.h"
 #include "Scripts/Concretes/Controllers/HealthCardController.h"
+#include "Scripts/Concretes/Handlers/CardTriggerPhysicsHandler.h"
+#include "Scripts/Concretes/Handlers/InsideSpriteAnimationHandler.h"
 
 namespace Quillbarrow::Scenes::Board {
 
@@ -15,6 +18,19 @@ namespace {
 using Controllers::CardController;
 
 constexpr float CardSize = 1.0f;  // world units; the cells stand 1.1 apart
+// The inner sprite's trigger: small enough to touch only the cell it stands in, so the picture
+// squashes each time the card drops into a cell.
+constexpr float TriggerSize = 0.5f;
+
+Handlers::InsideSpriteAnimationHandler& AddInsideAnimation(Engine::GameObject& picture) {
+    auto& collider = picture.AddComponent<Engine::BoxCollider2D>();
+    collider.SetSize({TriggerSize, TriggerSize});
+    collider.SetIsTrigger(true);
+    picture.AddComponent<Handlers::CardTriggerPhysicsHandler>();
+    auto& handler = picture.AddComponent<Handlers::InsideSpriteAnimationHandler>();
+    handler.SetCollider(&collider);
+    return handler;
+}
 
 Engine::SpriteRenderer& AddSprite(Engine::GameObject& parent, const char* name,
                                   const Engine::SpriteLibrary* sprites, const char* sprite,
@@ -55,6 +71,7 @@ Engine::ComponentTemplate<CardController> CardTemplate(const std::string& name,
             parts.spriteRenderer = &AddSprite(root, "Picture", sprites, "White", 2,
                                               {CardSize * 0.68f, CardSize * 0.68f});
             parts.spriteRenderer->Owner().GetTransform().SetLocalPosition({0.0f, 0.06f, 0.0f});
+            parts.animationHandler = &AddInsideAnimation(parts.spriteRenderer->Owner());
 
             Engine::SpriteRenderer& infoPill = AddSprite(root, "Info", sprites, "Cards/InfoPill", 3,
                                                          {CardSize * 0.7f, CardSize * 0.26f});

@@ -26,6 +26,7 @@ bool IsHeroPair(Enums::SoldierType card, Enums::SoldierType hero) {
 }  // namespace
 
 void CardController::SetAuthored(const Authored& authored) {
+    _animationHandler = authored.animationHandler;
     _particleSystem = authored.particleSystem;
     _spriteRenderer = authored.spriteRenderer;
     _backgroundSpriteRenderer = authored.backgroundSpriteRenderer;

@@ -16,6 +16,7 @@
 #include "Scripts/Abstracts/Controllers/ICardController.h"
 #include "Scripts/Abstracts/Services/ICardService.h"
 #include "Scripts/Abstracts/Services/IColorService.h"
+#include "Scripts/Concretes/Handlers/InsideSpriteAnimationHandler.h"
 #include "Scripts/Concretes/Models/SoldierStats.h"
 #include "Scripts/Concretes/ScriptableObjects/SoldierDataContainerSO.h"
 
@@ -38,6 +39,7 @@ public:
 
     // The parts of the card's object tree, filled by its template.
     struct Authored {
+        Handlers::InsideSpriteAnimationHandler* animationHandler = nullptr;
         Engine::ParticleEmitter* particleSystem = nullptr;
         Engine::SpriteRenderer* spriteRenderer = nullptr;  // the picture
         Engine::SpriteRenderer* backgroundSpriteRenderer = nullptr;
@@ -139,6 +141,7 @@ protected:
     [[nodiscard]] const Models::SoldierStats& HeroStats() const { return _heroStats; }
 
 private:
+    Engine::Ref<Handlers::InsideSpriteAnimationHandler> _animationHandler;
     Engine::Ref<Engine::ParticleEmitter> _particleSystem;
     ScriptableObjects::SoldierDataContainerSO* _soldierDataContainer = nullptr;
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
