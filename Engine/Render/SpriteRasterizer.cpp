@@ -60,6 +60,15 @@ struct Placement {
     }
 };
 
+// A pixel coordinate held to [0, limit] while still a float: a shape authored far outside the
+// sprite (or not a number) must not overflow the conversion to int.
+int PixelIndex(float coordinate, int limit) {
+    if (!(coordinate > 0.0f)) {
+        return 0;
+    }
+    return coordinate >= static_cast<float>(limit) ? limit : static_cast<int>(coordinate);
+}
+
 void DrawLayer(const ShapeLayer& layer, const SpriteDefinition& definition,
                const Placement& placement, std::vector<Premultiplied>& canvas) {
     const ShapeDistance shape(layer, static_cast<float>(definition.width),
@@ -69,10 +78,10 @@ void DrawLayer(const ShapeLayer& layer, const SpriteDefinition& definition,
     int x1 = placement.width;
     int y1 = placement.height;
     if (!placement.Rotated()) {
-        x0 = std::max(0, static_cast<int>(std::floor(shape.Min().x)) - 1);
-        y0 = std::max(0, static_cast<int>(std::floor(shape.Min().y)) - 1);
-        x1 = std::min(x1, static_cast<int>(std::ceil(shape.Max().x)) + 1);
-        y1 = std::min(y1, static_cast<int>(std::ceil(shape.Max().y)) + 1);
+        x0 = PixelIndex(std::floor(shape.Min().x) - 1.0f, x1);
+        y0 = PixelIndex(std::floor(shape.Min().y) - 1.0f, y1);
+        x1 = PixelIndex(std::ceil(shape.Max().x) + 1.0f, x1);
+        y1 = PixelIndex(std::ceil(shape.Max().y) + 1.0f, y1);
     }
     const float stroke = layer.outlineWidth;
     for (int y = y0; y < y1; ++y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -132,11 +133,12 @@ bool FromJsonValue(const nlohmann::json& json, T& out, std::string& error) {
         }
         error = "expected an integer in range";
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (json.is_number()) {
+        // A number beyond the field's range would read as infinity and be written back as null.
+        if (json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<T>::max()) {
             out = static_cast<T>(json.get<double>());
             return true;
         }
-        error = "expected a number";
+        error = "expected a number in range";
     } else {
         static_assert(UnsupportedJsonType<T>, "JsonRecords: unsupported field type");
     }
@@ -155,7 +157,8 @@ JsonReadResult<T> JsonRecords::Read(std::string_view text) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& parseError) {
+    } catch (const nlohmann::json::exception& parseError) {
+        // Besides syntax errors the parser throws for a number too large for a double.
         return JsonReadResult<T>::Failure(std::string("not valid JSON: ") + parseError.what());
     }
     T value{};

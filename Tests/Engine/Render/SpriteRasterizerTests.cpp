@@ -78,6 +78,17 @@ TEST(SpriteRasterizer, LaterLayersCoverEarlierOnesWithinTheirBounds) {
     EXPECT_EQ(image.At(15, 5), PixelImage::Pack(128, 0, 128, 255));
 }
 
+TEST(SpriteRasterizer, ALayerAuthoredFarBeyondTheSpriteStillCoversIt) {
+    // Bounds this far out overflowed the conversion to pixel indices, and nothing was drawn.
+    SpriteDefinition definition = OneLayer(ShapeKind::Rect, 8, 8, Color(0, 1, 0, 1));
+    ShapeLayer& layer = definition.layers.front();
+    layer.x = layer.y = -4e17f;
+    layer.width = layer.height = 8e17f;
+    const PixelImage image = SpriteRasterizer::Rasterize(definition);
+    EXPECT_EQ(image.At(0, 0), PixelImage::Pack(0, 255, 0, 255));
+    EXPECT_EQ(image.At(7, 7), PixelImage::Pack(0, 255, 0, 255));
+}
+
 TEST(SpriteRasterizer, ATurnedSpriteTurnsClockwiseInALargerImage) {
     // Red on the left, blue on the right; a quarter turn clockwise puts the red on top.
     SpriteDefinition definition = OneLayer(ShapeKind::Rect, 40, 10, Color(1, 0, 0, 1));

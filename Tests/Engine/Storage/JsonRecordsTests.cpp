@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JsonRecordsReadFailure,
     ::testing::Values(BadText{"", "not valid JSON"}, BadText{"{\"MenuCoin\":", "not valid JSON"},
                       BadText{"{\"MenuCoin\":1}trailing", "not valid JSON"},
+                      BadText{"{\"MenuCoin\":-2e308}", "not valid JSON"},
+                      BadText{"{\"Gem\":1e999}", "not valid JSON"},
                       BadText{"[1,2]", "expected an object"}, BadText{"true", "expected an object"},
                       BadText{"{\"Gem\":\"3\"}", "Gem: expected an integer"},
                       BadText{"{\"Gem\":null}", "Gem: expected an integer"},
@@ -136,6 +138,8 @@ TEST(JsonRecordsRead, ChecksBoolsEnumsAndNarrowFields) {
     EXPECT_FALSE(JsonRecords::Read<Narrow>(R"({"Level":256})").Ok());
     EXPECT_FALSE(JsonRecords::Read<Narrow>(R"({"Byte":-1})").Ok());
     EXPECT_FALSE(JsonRecords::Read<Narrow>(R"({"Ratio":"0.5"})").Ok());
+    EXPECT_FALSE(JsonRecords::Read<Narrow>(R"({"Ratio":-8.8e53})").Ok());
+    EXPECT_FALSE(JsonRecords::Read<float>("1e39").Ok());
     EXPECT_FALSE(JsonRecords::Read<bool>("1").Ok());
     const auto narrow = JsonRecords::Read<Narrow>(R"({"Level":1,"Byte":255,"Ratio":2})");
     ASSERT_TRUE(narrow.Ok()) << narrow.Error();
