@@ -32,11 +32,14 @@ App::RuntimeSettings HeadlessWithSdlPointer(const std::filesystem::path& data) {
 
 }  // namespace
 
-GameFixture::GameFixture() {
+GameFixture::GameFixture() : GameFixture([](const std::filesystem::path&) {}) {}
+
+GameFixture::GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    prepareData(_data.Path());
     _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path()));
 }
 

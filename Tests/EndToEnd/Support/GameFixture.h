@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ protected:
     static constexpr int DefaultMaxFrames = 600;
 
     GameFixture();
+    // Runs prepareData on the fresh data directory before the game is assembled on it (a saved
+    // store to start from).
+    explicit GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData);
     ~GameFixture() override;
 
     [[nodiscard]] Engine::Runtime& Rt() { return *_game.runtime; }
