@@ -133,6 +133,10 @@ void Reader::ParseBounds(const Json& value, const std::string& path, ShapeLayer&
 
 void Reader::ParsePolygon(const Json& value, const std::string& path, ShapeLayer& layer) {
     const Json points = value.value("points", Json::array());
+    if (!points.is_array()) {
+        Error(path + ".points", "expected an array of [x, y]");
+        return;
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Json& point = points[i];
         if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||

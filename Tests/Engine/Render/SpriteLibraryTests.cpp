@@ -88,6 +88,14 @@ TEST(SpriteDefinitionParser, ReportsBadFieldsWithFileAndPathAndKeepsDefaults) {
     EXPECT_EQ(result.errors, expected);
 }
 
+TEST(SpriteDefinitionParser, ReportsPolygonPointsThatAreNotAListInsteadOfThrowing) {
+    const auto result = SpriteDefinitionParser::Parse(
+        R"({"sprites": [{"name": "A", "layers": [{"shape": "polygon", "points": 4}]}]})", "x.json");
+    ASSERT_EQ(result.sprites.size(), 1u);
+    ASSERT_FALSE(result.errors.empty());
+    EXPECT_EQ(result.errors[0], "x.json: sprites[0].layers[0].points: expected an array of [x, y]");
+}
+
 TEST(SpriteDefinitionParser, RejectsTextThatIsNotADefinitionsObject) {
     for (const char* text : {"", "not json", "[1, 2]", "{\"sprites\": 3}"}) {
         const auto result = SpriteDefinitionParser::Parse(text, "x.json");
