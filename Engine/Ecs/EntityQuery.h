@@ -61,6 +61,8 @@ public:
     [[nodiscard]] std::string Describe() const;
 
 private:
+    static constexpr std::size_t MaxInlineFilters = 8;
+
     struct Match {
         Archetype* archetype = nullptr;
         // Columns of enabled bits that must be 1, and those that must be 0.
@@ -107,15 +109,48 @@ void EntityQuery::ForEach(F&& visit) const {
         }
         auto bases = std::make_tuple(internal::Access<T>::Base(ColumnOf<T>(archetype))...);
         const Entity* entities = archetype.Entities().data();
-        const bool filtered = !match.mustBeEnabled.empty() || !match.mustBeDisabled.empty();
-        for (std::size_t row = 0; row < size; ++row) {
-            if (filtered && !RowPasses(match, row)) {
-                continue;
-            }
+        const auto visitRow = [&](std::size_t row) {
             [&]<std::size_t... I>(std::index_sequence<I...>) {
                 visit(entities[row], internal::Access<T>::Get(std::get<I>(bases), row)...);
             }
             (std::index_sequence_for<T...>{});
+        };
+        const std::size_t onCount = match.mustBeEnabled.size();
+        const std::size_t offCount = match.mustBeDisabled.size();
+        if (onCount == 0 && offCount == 0) {
+            for (std::size_t row = 0; row < size; ++row) {
+                visitRow(row);
+            }
+            continue;
+        }
+        if (onCount > MaxInlineFilters || offCount > MaxInlineFilters) {
+            for (std::size_t row = 0; row < size; ++row) {
+                if (RowPasses(match, row)) {
+                    visitRow(row);
+                }
+            }
+            continue;
+        }
+        // The filter's enabled bits, read straight from their arrays: no call per row.
+        const std::uint8_t* on[MaxInlineFilters];
+        const std::uint8_t* off[MaxInlineFilters];
+        for (std::size_t i = 0; i < onCount; ++i) {
+            on[i] = archetype.EnabledAt(match.mustBeEnabled[i]).data();
+        }
+        for (std::size_t i = 0; i < offCount; ++i) {
+            off[i] = archetype.EnabledAt(match.mustBeDisabled[i]).data();
+        }
+        for (std::size_t row = 0; row < size; ++row) {
+            std::uint8_t pass = 1;
+            for (std::size_t i = 0; i < onCount; ++i) {
+                pass &= static_cast<std::uint8_t>(on[i][row] != 0);
+            }
+            for (std::size_t i = 0; i < offCount; ++i) {
+                pass &= static_cast<std::uint8_t>(off[i][row] == 0);
+            }
+            if (pass != 0) {
+                visitRow(row);
+            }
         }
     }
 }

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/SystemBase.h"
 
 namespace Quillbarrow::Systems::Enemies {
 
-// Pushes each enemy's state into its view. Filled in by the enemy view work; until then it only
-// takes its place in the schedule.
-class SetDataToEnemyVisualSystem final : public Engine::Ecs::SystemBase {};
+// Pushes each enemy's position, cell, shown state and health into its view every frame, paused
+// or not.
+class SetDataToEnemyVisualSystem final : public Engine::Ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Engine::Ecs::EntityQuery _enemies;
+};
 
 }  // namespace Quillbarrow::Systems::Enemies
