@@ -65,6 +65,11 @@ Uis::HeroCardUiController& AddHeroCard(Engine::GameObject& panel, int index,
     authored.unselectSprite = Find(sprites, "Heroes/SelectedButton");
     authored.buttonText = &AddText(button, "Label", {0.0f, 0.0f}, {CardWidth - 24.0f, 44.0f}, 18,
                                    Engine::Color::White());
+    // Shown by the menu tutorial, which gives it its sprites.
+    Engine::GameObject& finger = AddRect(button, "Finger", {0.0f, 44.0f}, {48.0f, 48.0f});
+    finger.AddComponent<Engine::Image>().SetRaycastTarget(false);
+    finger.SetActive(false);
+    authored.fingerImage = &finger;
     return card.AddComponent<Uis::HeroCardUiController>(std::move(authored));
 }
 

@@ -158,7 +158,8 @@ void MenuObjects::Add(Engine::Scene& scene, const SceneServices& services) {
         pages.push_back(&kit.Fader(page, content.pageFade, false));
     }
     // The hero panel, when the scene has one, is the heroes tab's page; else a placeholder.
-    if (auto* heroes = scene.FindFirst<Uis::HeroCardUiManager>(); heroes && !pages.empty()) {
+    auto* heroes = scene.FindFirst<Uis::HeroCardUiManager>();
+    if (heroes && !pages.empty()) {
         pages.front() = &kit.Fader(heroes->Owner(), content.pageFade, false);
     } else if (!pages.empty()) {
         FillHeroesPage(pages.front()->Owner(), kit, content);
@@ -166,8 +167,12 @@ void MenuObjects::Add(Engine::Scene& scene, const SceneServices& services) {
     Engine::Ref<Controllers::BattlePageController> battlePage;
     if (pages.size() > 1) {
         Engine::Button& battle = FillBattlePage(pages[1]->Owner(), kit, content);
-        auto& button =
-            battle.Owner().AddComponent<Uis::BattleNavigationButton>(Enums::GameState::Game);
+        Engine::Image& finger =
+            kit.Image(battle.Owner(), "Finger", Box::At({0.5f, 1}, {0, 40}, {64, 64}), "Ui/Finger");
+        finger.SetRaycastTarget(false);
+        finger.Owner().SetActive(false);
+        auto& button = battle.Owner().AddComponent<Uis::BattleNavigationButton>(
+            Enums::GameState::Game, finger);
         button.SetButton(battle);
         battlePage = &pages[1]->Owner().AddComponent<Controllers::BattlePageController>(button);
     }
@@ -182,7 +187,7 @@ void MenuObjects::Add(Engine::Scene& scene, const SceneServices& services) {
         tabs.emplace_back(AddTab(bar, kit, content, i, *pages[i]));
     }
     auto& row = bar.AddComponent<Managers::NavigationMenuPageButtonManager>(std::move(tabs));
-    canvas.AddComponent<Managers::MenuManager>(battlePage, Engine::Ref(row));
+    canvas.AddComponent<Managers::MenuManager>(battlePage, Engine::Ref(row), Engine::Ref(heroes));
 
     AddNewChapterNotice(scene, kit, content);
     AddSettings(scene, kit, content);

@@ -8,6 +8,8 @@
 #include "Scenes/SortingLayers.h"
 #include "Scripts/Concretes/Tutorials/FingerOverlay.h"
 #include "Scripts/Concretes/Tutorials/Level1TutorialController.h"
+#include "Scripts/Concretes/Tutorials/MenuClickButtonTutorialController.h"
+#include "Scripts/Concretes/Tutorials/MenuInfoModelReader.h"
 #include "Scripts/Concretes/Tutorials/TutorialManager.h"
 #include "Scripts/Concretes/Tutorials/WaveInfoModelReader.h"
 
@@ -80,6 +82,29 @@ void TutorialObjects::AddGame(Engine::Scene& scene, const SceneServices& service
         AddOverlay(canvas, fields);
         tutorials.emplace_back(
             &object.AddComponent<Quillbarrow::Tutorials::Level1TutorialController>(
+                std::move(fields), std::move(authored.steps)));
+    }
+    root.AddComponent<Quillbarrow::Tutorials::TutorialManager>(std::move(tutorials));
+}
+
+void TutorialObjects::AddMenu(Engine::Scene& scene, const SceneServices& services) {
+    const Engine::SpriteLibrary* sprites = EnsureSprites(services);
+    const auto text = services.resources.ReadText(MenuTutorialsPath);
+    if (!text) {
+        Engine::Log::Warning(std::string(MenuTutorialsPath) + ": missing; no menu tutorial.");
+    }
+    Engine::GameObject& root = scene.CreateObject("Tutorials");
+    std::vector<Engine::Ref<TutorialController>> tutorials;
+    for (auto& authored : Quillbarrow::Tutorials::MenuInfoModelReader::Read(text.value_or("{}"),
+                                                                            MenuTutorialsPath)) {
+        Engine::GameObject& object = root.CreateChild(authored.key);
+        TutorialController::Fields fields{authored.key, {}, {}, {}, {}};
+        if (sprites) {
+            fields.finger1 = sprites->Get(Finger1);
+            fields.finger2 = sprites->Get(Finger2);
+        }
+        tutorials.emplace_back(
+            &object.AddComponent<Quillbarrow::Tutorials::MenuClickButtonTutorialController>(
                 std::move(fields), std::move(authored.steps)));
     }
     root.AddComponent<Quillbarrow::Tutorials::TutorialManager>(std::move(tutorials));
