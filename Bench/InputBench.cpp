@@ -17,7 +17,8 @@ void BM_InputFrameWithDrag(benchmark::State& state) {
     auto events = std::make_shared<Engine::ScriptedPointerEvents>();
     auto& input = runtime.EmplaceModule<Engine::InputSystem>(events);
     const auto text = runtime.GetResources().ReadText("Input/InputSystem_Actions.json");
-    auto asset = Engine::InputActionAssetReader::Read(text.value_or("")).asset;
+    auto asset =
+        Engine::InputActionAssetReader::Read(text.value_or(""), "InputSystem_Actions.json").asset;
     Engine::Float2 last;
     auto* position = asset->FindAction("Player/TouchPosition");
     position->Performed().Add([&](const Engine::InputAction& a) { last = a.ReadVector2(); });

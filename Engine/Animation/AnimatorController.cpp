@@ -33,9 +33,6 @@ const AnimatorParameter* AnimatorController::FindParameter(std::string_view name
 std::shared_ptr<AnimatorController> AnimatorController::LoadResource(const std::string& text,
                                                                      const std::string& file) {
     auto result = AnimatorControllerReader::ReadController(text, file);
-    for (const std::string& error : result.errors) {
-        Log::Error(error);
-    }
     return std::move(result.value);
 }
 

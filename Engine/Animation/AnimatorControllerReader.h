@@ -21,8 +21,10 @@ namespace Quillbarrow::Engine {
 //     "curves": [{"property", "keys": [[time, value], ...]}]}
 //   Override: {"name", "controller": <content path of the controller>, "clips": [Clip],
 //     "overrides": {<original clip name>: <clip name>}}
-// Problems are reported as "<file>: <field path>: ..." and the faulty part is left out (a
-// state without its clip, a transition or a parameter dropped); the rest still loads.
+// Read by ContentReader, whose error policy holds: problems are reported as
+// "<file>: <field path>: ..." and the faulty part is left out (a state without its clip, a
+// transition or a parameter dropped); the rest still loads. Only a text that is not a JSON
+// object, or an override whose controller cannot be loaded, gives no value.
 class AnimatorControllerReader {
 public:
     using ControllerSource =

@@ -36,10 +36,15 @@ std::shared_ptr<AnimatorOverrideController> AnimatorOverrideController::LoadReso
     auto result = AnimatorControllerReader::ReadOverride(text, file, [](const std::string& path) {
         return Runtime::Current().GetResources().Load<AnimatorController>(path);
     });
-    for (const std::string& error : result.errors) {
-        Log::Error(error);
-    }
     return std::move(result.value);
+}
+
+std::shared_ptr<const AnimatorOverrideController>
+ContentKind<std::shared_ptr<const AnimatorOverrideController>>::Placeholder() {
+    static const auto empty = std::make_shared<const AnimatorOverrideController>(
+        "(missing animator override)",
+        std::make_shared<const AnimatorController>("(missing animator override)"));
+    return empty;
 }
 
 }  // namespace Quillbarrow::Engine

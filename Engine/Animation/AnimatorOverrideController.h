@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Core/ContentKind.h"
 
 namespace Quillbarrow::Engine {
 
@@ -30,6 +31,14 @@ private:
     std::string _name;
     std::shared_ptr<const AnimatorController> _base;
     std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> _overrides;
+};
+
+// Content names overrides as shared, read-only controllers. An unknown name resolves to an
+// override of an empty controller: an animator given it stays in no state and changes nothing.
+template <>
+struct ContentKind<std::shared_ptr<const AnimatorOverrideController>> {
+    static constexpr const char* Name = "animator override";
+    static std::shared_ptr<const AnimatorOverrideController> Placeholder();
 };
 
 }  // namespace Quillbarrow::Engine

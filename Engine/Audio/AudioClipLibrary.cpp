@@ -18,9 +18,6 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Define(const SoundDefinition&
 
 int AudioClipLibrary::LoadDefinitions(std::string_view jsonText, std::string_view file) {
     const SoundDefinitionReader::Result result = SoundDefinitionReader::Read(jsonText, file);
-    for (const std::string& error : result.errors) {
-        Log::Error(error);
-    }
     int added = 0;
     for (const SoundDefinition& sound : result.sounds) {
         if (!Find(sound.name)) {

@@ -1,138 +1,96 @@
 #include "Engine/Audio/SoundDefinitionReader.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+
+#include "Engine/Core/ContentReader.h"
 
 namespace Quillbarrow::Engine {
 
 namespace {
 
-using Json = nlohmann::json;
+constexpr Range<float> Frequency{1.0f, 20000.0f};
+constexpr Range<float> Seconds{0.0f, 10.0f};
+constexpr Range<float> Duration{0.001f, 10.0f};
+constexpr Range<float> Gain{0.0f, 4.0f};
+constexpr std::size_t MaxLayers = 32;
+constexpr std::size_t MaxNotes = 16;
 
-class Reader {
-public:
-    explicit Reader(std::string_view file) : _file(file) {}
+constexpr std::pair<const char*, Waveform> WaveNames[] = {{"sine", Waveform::Sine},
+                                                          {"square", Waveform::Square},
+                                                          {"triangle", Waveform::Triangle},
+                                                          {"saw", Waveform::Saw},
+                                                          {"noise", Waveform::Noise}};
 
-    void Error(const std::string& path, const std::string& message) {
-        _errors.push_back(_file + ": " + path + ": " + message);
+std::vector<float> Frequencies(const ContentReader& layer) {
+    if (!layer.Has("frequencies")) {
+        return {layer.Float("frequency", 440.0f, Frequency)};
     }
-    std::vector<std::string> TakeErrors() { return std::move(_errors); }
-
-    float Number(const Json& object, const char* key, const std::string& path, float fallback,
-                 float min, float max) {
-        if (!object.contains(key)) {
-            return fallback;
-        }
-        const Json& value = object.at(key);
-        if (!value.is_number() || value.get<double>() < min || value.get<double>() > max) {
-            Error(path + "." + key, "expected a number from " + Format(min) + " to " + Format(max) +
-                                        "; using " + Format(fallback));
-            return fallback;
-        }
-        return value.get<float>();
+    std::vector<float> notes = layer.Floats("frequencies", Frequency);
+    if (notes.empty()) {
+        layer.Warn("frequencies", "expected a non-empty array of numbers; using 440");
+        notes.push_back(440.0f);
+    } else if (notes.size() > MaxNotes) {
+        layer.Warn("frequencies",
+                   "more than " + std::to_string(MaxNotes) + " notes; the rest are left out.");
+        notes.resize(MaxNotes);
     }
+    return notes;
+}
 
-    Waveform Wave(const Json& layer, const std::string& path) {
-        static const std::pair<const char*, Waveform> names[] = {{"sine", Waveform::Sine},
-                                                                 {"square", Waveform::Square},
-                                                                 {"triangle", Waveform::Triangle},
-                                                                 {"saw", Waveform::Saw},
-                                                                 {"noise", Waveform::Noise}};
-        if (!layer.contains("wave")) {
-            return Waveform::Sine;
-        }
-        const Json& wave = layer.at("wave");
-        for (const auto& [name, value] : names) {
-            if (wave.is_string() && wave.get<std::string>() == name) {
-                return value;
-            }
-        }
-        Error(path + ".wave", "unknown waveform " + wave.dump() + "; using sine");
-        return Waveform::Sine;
-    }
-
-    std::vector<float> Frequencies(const Json& layer, const std::string& path) {
-        if (!layer.contains("frequencies")) {
-            return {Number(layer, "frequency", path, 440.0f, 1.0f, 20000.0f)};
-        }
-        const Json& list = layer.at("frequencies");
-        std::vector<float> notes;
-        for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
-            const Json entry = Json{{"f", list[i]}};
-            notes.push_back(Number(entry, "f", path + ".frequencies[" + std::to_string(i) + "]",
-                                   440.0f, 1.0f, 20000.0f));
-        }
-        if (notes.empty()) {
-            Error(path + ".frequencies", "expected a non-empty array of numbers; using 440");
-            notes.push_back(440.0f);
-        }
-        return notes;
-    }
-
-    Envelope ReadEnvelope(const Json& layer, const std::string& layerPath) {
-        Envelope envelope;
-        if (!layer.contains("envelope")) {
-            return envelope;
-        }
-        const std::string path = layerPath + ".envelope";
-        const Json& json = layer.at("envelope");
-        if (!json.is_object()) {
-            Error(path, "expected an object; using the default envelope");
-            return envelope;
-        }
-        envelope.attack = Number(json, "attack", path, envelope.attack, 0.0f, 10.0f);
-        envelope.decay = Number(json, "decay", path, envelope.decay, 0.0f, 10.0f);
-        envelope.sustain = Number(json, "sustain", path, envelope.sustain, 0.0f, 1.0f);
-        envelope.release = Number(json, "release", path, envelope.release, 0.0f, 10.0f);
+Envelope ReadEnvelope(const ContentReader& layer) {
+    Envelope envelope;
+    if (!layer.Has("envelope")) {
         return envelope;
     }
+    const ContentReader json = layer.Object("envelope");
+    envelope.attack = json.Float("attack", envelope.attack, Seconds);
+    envelope.decay = json.Float("decay", envelope.decay, Seconds);
+    envelope.sustain = json.Float("sustain", envelope.sustain, {0.0f, 1.0f});
+    envelope.release = json.Float("release", envelope.release, Seconds);
+    return envelope;
+}
 
-    SoundLayer Layer(const Json& json, const std::string& path) {
-        SoundLayer layer;
-        if (!json.is_object()) {
-            Error(path, "expected an object; using a default layer");
-            return layer;
-        }
-        layer.wave = Wave(json, path);
-        layer.frequencies = Frequencies(json, path);
-        layer.sweepTo = Number(json, "sweepTo", path, 0.0f, 0.0f, 20000.0f);
-        layer.start = Number(json, "start", path, 0.0f, 0.0f, 10.0f);
-        layer.duration = Number(json, "duration", path, layer.duration, 0.001f, 10.0f);
-        layer.volume = Number(json, "volume", path, 1.0f, 0.0f, 4.0f);
-        layer.envelope = ReadEnvelope(json, path);
+SoundLayer Layer(const ContentReader& json) {
+    SoundLayer layer;
+    if (!json.IsObject()) {
+        json.Warn("", "expected an object; using a default layer");
         return layer;
     }
+    layer.wave = json.Choice("wave", Waveform::Sine, ContentReader::Names<Waveform>(WaveNames));
+    layer.frequencies = Frequencies(json);
+    layer.sweepTo = json.Float("sweepTo", 0.0f, {0.0f, Frequency.max});
+    layer.start = json.Float("start", 0.0f, Seconds);
+    layer.duration = json.Float("duration", layer.duration, Duration);
+    layer.volume = json.Float("volume", 1.0f, Gain);
+    layer.envelope = ReadEnvelope(json);
+    return layer;
+}
 
-    bool Sound(const Json& json, const std::string& path, SoundDefinition& sound) {
-        if (!json.is_object() || !json.contains("name") || !json.at("name").is_string() ||
-            json.at("name").get<std::string>().empty()) {
-            Error(path + ".name", "missing; the sound is left out");
-            return false;
-        }
-        sound.name = json.at("name").get<std::string>();
-        sound.volume = Number(json, "volume", path, 1.0f, 0.0f, 4.0f);
-        const Json* layers = json.contains("layers") ? &json.at("layers") : nullptr;
-        if (!layers || !layers->is_array() || layers->empty()) {
-            Error(path + ".layers",
-                  "expected a non-empty array; \"" + sound.name + "\" is left out");
-            return false;
-        }
-        for (std::size_t i = 0; i < layers->size(); ++i) {
-            sound.layers.push_back(
-                Layer((*layers)[i], path + ".layers[" + std::to_string(i) + "]"));
-        }
-        return true;
+bool Sound(const ContentReader& json, SoundDefinition& sound) {
+    if (!json.IsObject() || !json.Value().contains("name") ||
+        !json.Value().at("name").is_string() ||
+        json.Value().at("name").get<std::string>().empty()) {
+        json.Warn("name", "missing; the sound is left out");
+        return false;
     }
-
-private:
-    static std::string Format(float value) {
-        std::string text = Json(value).dump();
-        return text;
+    sound.name = json.String("name", "");
+    sound.volume = json.Float("volume", 1.0f, Gain);
+    const std::vector<ContentReader> layers = json.Array("layers");
+    if (layers.empty()) {
+        json.Warn("layers", "expected a non-empty array; " + ContentReader::Quote(sound.name) +
+                                " is left out");
+        return false;
     }
-
-    std::string _file;
-    std::vector<std::string> _errors;
-};
+    for (const ContentReader& layer : layers) {
+        if (sound.layers.size() == MaxLayers) {
+            json.Warn("layers",
+                      "more than " + std::to_string(MaxLayers) + " layers; the rest are left out.");
+            break;
+        }
+        sound.layers.push_back(Layer(layer));
+    }
+    return true;
+}
 
 bool HasName(const std::vector<SoundDefinition>& sounds, const std::string& name) {
     return std::any_of(sounds.begin(), sounds.end(),
@@ -143,30 +101,24 @@ bool HasName(const std::vector<SoundDefinition>& sounds, const std::string& name
 
 SoundDefinitionReader::Result SoundDefinitionReader::Read(std::string_view jsonText,
                                                           std::string_view file) {
-    Reader reader(file);
     Result result;
-    const Json json = Json::parse(jsonText, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("sounds") ||
-        !json.at("sounds").is_array()) {
-        reader.Error("sounds", "expected an object with a \"sounds\" array");
-        result.errors = reader.TakeErrors();
-        return result;
-    }
-    const Json& sounds = json.at("sounds");
-    for (std::size_t i = 0; i < sounds.size(); ++i) {
-        const std::string path = "sounds[" + std::to_string(i) + "]";
-        SoundDefinition sound;
-        if (!reader.Sound(sounds[i], path, sound)) {
-            continue;
+    const ContentReader content =
+        ContentReader::Parse(jsonText, std::string(file), ContentReader::Fields::Optional);
+    if (content.IsReadable() && content.Require("sounds")) {
+        for (const ContentReader& json : content.Array("sounds")) {
+            SoundDefinition sound;
+            if (!Sound(json, sound)) {
+                continue;
+            }
+            if (HasName(result.sounds, sound.name)) {
+                json.Warn("name", ContentReader::Quote(sound.name) +
+                                      " is defined twice; keeping the first");
+                continue;
+            }
+            result.sounds.push_back(std::move(sound));
         }
-        if (HasName(result.sounds, sound.name)) {
-            reader.Error(path + ".name",
-                         "\"" + sound.name + "\" is defined twice; keeping the first");
-            continue;
-        }
-        result.sounds.push_back(std::move(sound));
     }
-    result.errors = reader.TakeErrors();
+    result.errors = content.Problems();
     return result;
 }
 

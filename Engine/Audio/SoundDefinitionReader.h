@@ -13,8 +13,10 @@ namespace Quillbarrow::Engine {
 //    "triangle" | "saw" | "noise", "frequency": 440 (or "frequencies": [262, 330, 392]),
 //    "sweepTo": 880, "start": 0, "duration": 0.2, "volume": 1,
 //    "envelope": {"attack": 0.005, "decay": 0, "sustain": 1, "release": 0.01}}]}]}
-// A bad field is reported as "<file>: sounds[i].layers[j].<field>: ..." and takes its default;
-// a sound without a name or without layers, or a repeated name, is reported and left out.
+// Read by ContentReader, whose error policy holds: a bad field is reported as
+// "<file>: sounds[i].layers[j].<field>: ..." and takes its default; a sound without a name or
+// without layers, or a repeated name, is reported and left out. Lengths are bounded (10 s a
+// layer, 32 layers, 16 notes), so no definition makes an unbounded clip.
 class SoundDefinitionReader {
 public:
     struct Result {

@@ -4,6 +4,10 @@
 
 namespace Quillbarrow::Engine {
 
+ObjectTemplate ContentKind<ObjectTemplate>::Placeholder() {
+    return ObjectTemplate("(missing template)", [](GameObject&) {});
+}
+
 namespace internal {
 GameObject& Instantiator::Place(const ObjectTemplate& objectTemplate, Scene& scene,
                                 GameObject* parent) {

@@ -5,6 +5,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "Engine/Core/ContentKind.h"
+
 namespace Quillbarrow::Engine {
 
 class GameObject;
@@ -53,6 +55,14 @@ public:
 private:
     ObjectTemplate _object;
     std::type_index _exactType = typeid(void);
+};
+
+// A template name that content gives but nobody added resolves to an empty object: safe to
+// instantiate, and plain to see in the hierarchy by its name.
+template <>
+struct ContentKind<ObjectTemplate> {
+    static constexpr const char* Name = "template";
+    static ObjectTemplate Placeholder();
 };
 
 // Builds the template's tree as a root of the scene, or under a parent.

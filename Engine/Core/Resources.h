@@ -8,14 +8,19 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "Engine/Core/ContentRegistry.h"
+
 namespace Quillbarrow::Engine {
 
 // Authored content by path below the content folder ("PlayerDataContainers/PlayerDataContainer"
 // reads Content/PlayerDataContainers/PlayerDataContainer.json). Every request of one path and type
 // gets the same shared object. T provides
 //   static std::shared_ptr<T> LoadResource(const std::string& text, const std::string& file);
-// or, for an asset that loads other assets, the same with a third parameter Resources&, through
-// which it reaches them.
+// or, to load the assets it refers to and resolve the names it carries (see Names()),
+//   static std::shared_ptr<T> LoadResource(const std::string& text, const std::string& file,
+//                                          Resources& resources);
+// The file name handed over is the path below the content folder ("PlayerDataContainers/
+// PlayerDataContainer.json"), the name every problem in it is reported with.
 class Resources {
 public:
     explicit Resources(std::filesystem::path contentRoot);
@@ -29,6 +34,10 @@ public:
 
     template <class T>
     std::shared_ptr<T> Load(const std::string& path);
+
+    // The names content refers to: templates, sprites, animator overrides.
+    [[nodiscard]] ContentRegistry& Names() { return _names; }
+    [[nodiscard]] const ContentRegistry& Names() const { return _names; }
 
     // Forgets cached objects (tests that rewrite content).
     void Clear() { _cache.clear(); }
@@ -51,6 +60,7 @@ private:
 
     std::filesystem::path _root;
     std::unordered_map<Key, std::shared_ptr<void>, KeyHash> _cache;
+    ContentRegistry _names;
 };
 
 template <class T>

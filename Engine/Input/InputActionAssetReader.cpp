@@ -1,168 +1,128 @@
 #include "Engine/Input/InputActionAssetReader.h"
 
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include "Engine/Core/ContentReader.h"
 
 namespace Quillbarrow::Engine {
 
 namespace {
 
-using Json = nlohmann::json;
+constexpr std::pair<const char*, InputActionType> ActionTypes[] = {
+    {"Value", InputActionType::Value},
+    {"Button", InputActionType::Button},
+    {"PassThrough", InputActionType::PassThrough}};
 
-struct ReadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-std::string Field(const std::string& path, const char* member) {
-    return path.empty() ? std::string(member) : path + "." + member;
-}
-
-std::string Index(const std::string& path, const char* member, std::size_t index) {
-    return Field(path, member) + "[" + std::to_string(index) + "]";
-}
-
-const Json& Member(const Json& object, const char* name, const std::string& path) {
-    if (!object.is_object() || !object.contains(name)) {
-        throw ReadError(Field(path, name) + ": missing");
+// A text that must be there; empty, with one message saying what follows, when it is not.
+std::string RequiredText(const ContentReader& json, std::string_view field,
+                         std::string_view consequence) {
+    const nlohmann::json& node = json.Value();
+    if (!json.Has(field)) {
+        json.Warn(field, "is missing; " + std::string(consequence));
+        return {};
     }
-    return object.at(name);
-}
-
-std::string RequiredString(const Json& object, const char* name, const std::string& path) {
-    const Json& value = Member(object, name, path);
-    if (!value.is_string()) {
-        throw ReadError(Field(path, name) + ": expected a string");
+    const nlohmann::json& value = node.at(std::string(field));
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        json.Warn(field, "expected a non-empty text; " + std::string(consequence));
+        return {};
     }
     return value.get<std::string>();
 }
 
-template <class T>
-T Optional(const Json& object, const char* name, const std::string& path, T fallback) {
-    if (!object.contains(name)) {
-        return fallback;
-    }
-    const Json& value = object.at(name);
-    const bool fits = std::is_same_v<T, bool> ? value.is_boolean() : value.is_string();
-    if (!fits) {
-        throw ReadError(Field(path, name) + ": expected a " +
-                        (std::is_same_v<T, bool> ? "boolean" : "string"));
-    }
-    return value.get<T>();
-}
-
-const Json& OptionalArray(const Json& object, const char* name, const std::string& path) {
-    static const Json empty = Json::array();
-    if (!object.contains(name)) {
-        return empty;
-    }
-    if (!object.at(name).is_array()) {
-        throw ReadError(Field(path, name) + ": expected an array");
-    }
-    return object.at(name);
-}
-
-InputActionType ParseType(const std::string& text, const std::string& path) {
-    if (text == "Value") {
-        return InputActionType::Value;
-    }
-    if (text == "Button") {
-        return InputActionType::Button;
-    }
-    if (text == "PassThrough") {
-        return InputActionType::PassThrough;
-    }
-    throw ReadError(Field(path, "type") + ": unknown action type \"" + text + "\"");
-}
-
-void ReadAction(const Json& json, const std::string& path, InputActionMap& map) {
+void ReadAction(const ContentReader& json, InputActionMap& map) {
     InputActionSettings settings;
-    settings.name = RequiredString(json, "name", path);
-    settings.type = ParseType(RequiredString(json, "type", path), path);
-    settings.id = Optional<std::string>(json, "id", path, "");
-    settings.expectedControlType = Optional<std::string>(json, "expectedControlType", path, "");
-    settings.initialStateCheck = Optional(json, "initialStateCheck", path, false);
-    Optional<std::string>(json, "processors", path, "");
-    Optional<std::string>(json, "interactions", path, "");
+    settings.name = RequiredText(json, "name", "the action is left out.");
+    if (settings.name.empty()) {
+        return;
+    }
+    if (!json.Has("type")) {
+        json.Warn("type", "is missing; using Value.");
+    }
+    settings.type = json.Choice("type", InputActionType::Value,
+                                ContentReader::Names<InputActionType>(ActionTypes));
+    settings.id = json.String("id", "");
+    settings.expectedControlType = json.String("expectedControlType", "");
+    settings.initialStateCheck = json.Bool("initialStateCheck", false);
+    (void)json.String("processors", "");
+    (void)json.String("interactions", "");
     if (map.FindAction(settings.name)) {
-        throw ReadError(Field(path, "name") + ": duplicate action \"" + settings.name + "\"");
+        json.Warn("name",
+                  "duplicate action " + ContentReader::Quote(settings.name) + "; it is left out.");
+        return;
     }
     map.AddAction(std::move(settings));
 }
 
-void ReadBinding(const Json& json, const std::string& path, InputActionMap& map) {
+void ReadBinding(const ContentReader& json, InputActionMap& map) {
     InputBinding binding;
-    binding.path = RequiredString(json, "path", path);
-    binding.action = RequiredString(json, "action", path);
-    binding.name = Optional<std::string>(json, "name", path, "");
-    binding.id = Optional<std::string>(json, "id", path, "");
-    binding.interactions = Optional<std::string>(json, "interactions", path, "");
-    binding.processors = Optional<std::string>(json, "processors", path, "");
-    binding.groups = Optional<std::string>(json, "groups", path, "");
-    binding.isComposite = Optional(json, "isComposite", path, false);
-    binding.isPartOfComposite = Optional(json, "isPartOfComposite", path, false);
+    binding.path = RequiredText(json, "path", "the binding is left out.");
+    binding.action = RequiredText(json, "action", "the binding is left out.");
+    binding.name = json.String("name", "");
+    binding.id = json.String("id", "");
+    binding.interactions = json.String("interactions", "");
+    binding.processors = json.String("processors", "");
+    binding.groups = json.String("groups", "");
+    binding.isComposite = json.Bool("isComposite", false);
+    binding.isPartOfComposite = json.Bool("isPartOfComposite", false);
+    if (binding.path.empty() || binding.action.empty()) {
+        return;
+    }
     InputAction* action = map.FindAction(binding.action);
     if (!action) {
-        throw ReadError(Field(path, "action") + ": no action \"" + binding.action + "\" in map \"" +
-                        map.Name() + "\"");
+        json.Warn("action", "no action " + ContentReader::Quote(binding.action) + " in map " +
+                                ContentReader::Quote(map.Name()) + "; the binding is left out.");
+        return;
     }
     action->AddBinding(std::move(binding));
 }
 
-void ReadMap(const Json& json, const std::string& path, InputActionAsset& asset) {
-    InputActionMap& map = asset.AddMap(RequiredString(json, "name", path),
-                                       Optional<std::string>(json, "id", path, ""));
-    const Json& actions = OptionalArray(json, "actions", path);
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        ReadAction(actions[i], Index(path, "actions", i), map);
+void ReadMap(const ContentReader& json, InputActionAsset& asset) {
+    const std::string name = RequiredText(json, "name", "the map is left out.");
+    if (name.empty()) {
+        return;
     }
-    const Json& bindings = OptionalArray(json, "bindings", path);
-    for (std::size_t i = 0; i < bindings.size(); ++i) {
-        ReadBinding(bindings[i], Index(path, "bindings", i), map);
+    InputActionMap& map = asset.AddMap(name, json.String("id", ""));
+    for (const ContentReader& action : json.Array("actions")) {
+        ReadAction(action, map);
+    }
+    for (const ContentReader& binding : json.Array("bindings")) {
+        ReadBinding(binding, map);
     }
 }
 
-void ReadScheme(const Json& json, const std::string& path, InputActionAsset& asset) {
+void ReadScheme(const ContentReader& json, InputActionAsset& asset) {
     InputControlScheme scheme;
-    scheme.name = RequiredString(json, "name", path);
-    scheme.bindingGroup = Optional<std::string>(json, "bindingGroup", path, scheme.name);
-    const Json& devices = OptionalArray(json, "devices", path);
-    for (std::size_t i = 0; i < devices.size(); ++i) {
-        const std::string devicePath = Index(path, "devices", i);
-        scheme.devices.push_back({RequiredString(devices[i], "devicePath", devicePath),
-                                  Optional(devices[i], "isOptional", devicePath, false),
-                                  Optional(devices[i], "isOR", devicePath, false)});
+    scheme.name = RequiredText(json, "name", "the control scheme is left out.");
+    if (scheme.name.empty()) {
+        return;
+    }
+    scheme.bindingGroup = json.String("bindingGroup", scheme.name);
+    for (const ContentReader& device : json.Array("devices")) {
+        const std::string path = RequiredText(device, "devicePath", "the device is left out.");
+        const bool optional = device.Bool("isOptional", false);
+        const bool either = device.Bool("isOR", false);
+        if (!path.empty()) {
+            scheme.devices.push_back({path, optional, either});
+        }
     }
     asset.AddControlScheme(std::move(scheme));
 }
 
-std::unique_ptr<InputActionAsset> ReadAsset(const Json& json) {
-    if (!json.is_object()) {
-        throw ReadError("expected an object");
-    }
-    auto asset = std::make_unique<InputActionAsset>(RequiredString(json, "name", ""));
-    const Json& maps = OptionalArray(json, "maps", "");
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        ReadMap(maps[i], Index("", "maps", i), *asset);
-    }
-    const Json& schemes = OptionalArray(json, "controlSchemes", "");
-    for (std::size_t i = 0; i < schemes.size(); ++i) {
-        ReadScheme(schemes[i], Index("", "controlSchemes", i), *asset);
-    }
-    return asset;
-}
-
 }  // namespace
 
-InputActionAssetReader::Result InputActionAssetReader::Read(std::string_view jsonText) {
-    const Json json = Json::parse(jsonText, nullptr, false);
-    if (json.is_discarded()) {
-        return {nullptr, "malformed JSON"};
+InputActionAssetReader::Result InputActionAssetReader::Read(std::string_view jsonText,
+                                                            std::string_view file) {
+    const ContentReader json =
+        ContentReader::Parse(jsonText, std::string(file), ContentReader::Fields::Optional);
+    if (!json.IsReadable()) {
+        return {nullptr, json.Problems()};
     }
-    try {
-        return {ReadAsset(json), {}};
-    } catch (const ReadError& error) {
-        return {nullptr, error.what()};
+    auto asset = std::make_unique<InputActionAsset>(RequiredText(json, "name", "using \"\"."));
+    for (const ContentReader& map : json.Array("maps")) {
+        ReadMap(map, *asset);
     }
+    for (const ContentReader& scheme : json.Array("controlSchemes")) {
+        ReadScheme(scheme, *asset);
+    }
+    return {std::move(asset), json.Problems()};
 }
 
 }  // namespace Quillbarrow::Engine

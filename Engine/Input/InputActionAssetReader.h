@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Input/InputActionAsset.h"
 
@@ -15,16 +16,19 @@ namespace Quillbarrow::Engine {
 //    "groups", "action", "isComposite", "isPartOfComposite"}]}],
 //    "controlSchemes": [{"name", "bindingGroup", "devices": [{"devicePath", "isOptional",
 //    "isOR"}]}]}
-// Only the names, an action's type and a binding's path and action are required. A bad field
-// fails the whole read with its path ("maps[0].bindings[2].action: ...").
+// Only the names, an action's type and a binding's path and action are required. Read by
+// ContentReader, whose error policy holds: each problem is reported with the file and field
+// ("InputSystem_Actions.json: maps[0].bindings[2].action: ..."), a bad optional field takes its
+// default, an unknown action type reads as Value, and a map, action, binding or device that
+// cannot be used without the bad field is left out; the rest of the file is kept.
 class InputActionAssetReader {
 public:
     struct Result {
-        std::unique_ptr<InputActionAsset> asset;
-        std::string error;  // empty on success
+        std::unique_ptr<InputActionAsset> asset;  // null only when the text is no JSON object
+        std::vector<std::string> errors;          // every problem, as logged
     };
 
-    [[nodiscard]] static Result Read(std::string_view jsonText);
+    [[nodiscard]] static Result Read(std::string_view jsonText, std::string_view file);
 };
 
 }  // namespace Quillbarrow::Engine

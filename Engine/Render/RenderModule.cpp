@@ -12,10 +12,19 @@
 
 namespace Quillbarrow::Engine {
 
-RenderModule::RenderModule(std::unique_ptr<IRenderBackend> backend)
-    : _backend(std::move(backend)) {}
+RenderModule::RenderModule(std::unique_ptr<IRenderBackend> backend) : _backend(std::move(backend)) {
+    if (Runtime::HasCurrent()) {
+        _resources = &Runtime::Current().GetResources();
+        _sprites.LoadFolder(*_resources, SpriteFolder);
+        _sprites.ServeNames(_resources->Names());
+    }
+}
 
-RenderModule::~RenderModule() = default;
+RenderModule::~RenderModule() {
+    if (_resources) {
+        _resources->Names().ResetLookup<Sprite>();
+    }
+}
 
 RenderModule* RenderModule::Find() {
     return Runtime::HasCurrent() ? Runtime::Current().FindModule<RenderModule>() : nullptr;

@@ -15,11 +15,14 @@
 namespace Quillbarrow::Engine {
 
 class Renderer;
+class Resources;
 class Scene;
 
 // Builds each frame's draw list at the draw stage (world renderers sorted by layer, order and
 // hierarchy; then the UI passes; then the GUI labels of this frame) and hands it to the
-// backend; presents at the present stage.
+// backend; presents at the present stage. Made while a runtime is current, it reads every
+// sprite definition file of Content/Sprites/ and serves those names to the runtime's content
+// registry while it lives.
 class RenderModule final : public RuntimeModule {
 public:
     // Keeps a UI pass in the frame while it lives; harmless if the module goes first.
@@ -40,6 +43,8 @@ public:
         LifetimeToken _alive;
         int _id = 0;
     };
+
+    static constexpr std::string_view SpriteFolder = "Sprites";
 
     explicit RenderModule(std::unique_ptr<IRenderBackend> backend);
     ~RenderModule() override;
@@ -76,6 +81,7 @@ private:
     void CollectRenderers(Scene& scene);
 
     std::unique_ptr<IRenderBackend> _backend;
+    Resources* _resources = nullptr;  // the runtime's; it outlives its modules
     SpriteLibrary _sprites;
     DrawList _frame;
     std::vector<SortItem> _sorted;

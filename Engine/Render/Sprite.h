@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Engine/Core/ContentKind.h"
 #include "Engine/Math/Float2.h"
 #include "Engine/Math/Int2.h"
 
@@ -35,6 +36,14 @@ private:
     Int2 _pixelSize{};
     float _pixelsPerUnit = 100.0f;
     Float2 _pivot{0.5f, 0.5f};
+};
+
+// A sprite name no library defines resolves to the render module's magenta placeholder (an empty
+// sprite where there is no renderer).
+template <>
+struct ContentKind<Sprite> {
+    static constexpr const char* Name = "sprite";
+    static Sprite Placeholder() { return {}; }
 };
 
 }  // namespace Quillbarrow::Engine

@@ -17,8 +17,9 @@ namespace Quillbarrow::Engine {
 // star (points, innerRatio), symbol (symbol name). Bounds: "rect": [x, y, w, h] in pixels.
 // Paint: "#rrggbb", "#rrggbbaa", [r, g, b, a] in 0..1, or
 // {"from": colour, "to": colour, "gradient": "vertical" | "horizontal" | "radial"}.
-// A bad field is reported with its file and path and replaced by its default; a sprite without
-// a name is skipped.
+// Read by ContentReader, whose error policy holds: a bad field is reported with its file and
+// path and takes its default; a sprite without a name, or a layer of an unknown shape, is
+// skipped. Sizes are bounded: 1..2048 pixels a side, 64 layers, 256 polygon points.
 class SpriteDefinitionParser {
 public:
     struct Result {

@@ -1,8 +1,11 @@
 #include "Engine/Render/SpriteLibrary.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Render/SpriteDefinitionParser.h"
 #include "Engine/Render/SpriteRasterizer.h"
 
@@ -15,6 +18,42 @@ SpriteLibrary::SpriteLibrary() {
     white.pixelsPerUnit = 4.0f;
     white.layers.push_back(ShapeLayer{});
     _white = Define(std::move(white));
+
+    SpriteDefinition missing;
+    missing.name = std::string(MissingName);
+    missing.width = missing.height = 32;
+    missing.pixelsPerUnit = 32.0f;
+    ShapeLayer square;
+    square.fill.from = square.fill.to = Color(1.0f, 0.0f, 1.0f, 1.0f);
+    square.outlineWidth = 3.0f;
+    square.outlineColor = Color::Black();
+    missing.layers.push_back(square);
+    _missing = Define(std::move(missing));
+}
+
+int SpriteLibrary::LoadFolder(const Resources& resources, std::string_view folder) {
+    std::error_code error;
+    const std::filesystem::path directory = resources.ContentRoot() / folder;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        if (entry.is_regular_file(error) && entry.path().extension() == ".json") {
+            files.push_back(std::string(folder) + "/" + entry.path().filename().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    int added = 0;
+    for (const std::string& file : files) {
+        added += LoadDefinitions(resources.ReadText(file).value_or(std::string()), file);
+    }
+    return added;
+}
+
+void SpriteLibrary::ServeNames(ContentRegistry& names) const {
+    names.SetLookup<Sprite>([this](std::string_view name) -> std::optional<Sprite> {
+        const Sprite sprite = Find(name);
+        return sprite.IsValid() ? std::optional<Sprite>(sprite) : std::nullopt;
+    });
+    names.SetPlaceholder<Sprite>(_missing);
 }
 
 Sprite SpriteLibrary::Define(SpriteDefinition definition) {
@@ -32,9 +71,6 @@ Sprite SpriteLibrary::Define(SpriteDefinition definition) {
 
 int SpriteLibrary::LoadDefinitions(std::string_view jsonText, std::string_view file) {
     SpriteDefinitionParser::Result parsed = SpriteDefinitionParser::Parse(jsonText, file);
-    for (const std::string& error : parsed.errors) {
-        Log::Warning(error);
-    }
     int added = 0;
     for (SpriteDefinition& definition : parsed.sprites) {
         const bool known = _byName.contains(definition.name);

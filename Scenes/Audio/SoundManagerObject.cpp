@@ -39,11 +39,7 @@ bool ReadEntry(const Helpers::ContentReader& entry, std::set<Enums::SoundName>& 
         entry.Warn("SoundName", "is None or listed before; the entry is left out.");
         return false;
     }
-    voices = entry.Int("Voices", 1);
-    if (voices < 1) {
-        entry.Warn("Voices", "must be at least 1; using 1.");
-        voices = 1;
-    }
+    voices = entry.Int("Voices", 1, {1, SoundManagerObject::MaxVoices});
     index = entry.Int("Index", 0);
     if (index < -1 || index >= voices) {
         entry.Warn("Index", "must be -1 or one of the voices; using 0.");

@@ -10,6 +10,8 @@ namespace Quillbarrow::Scenes::Audio {
 class SoundManagerObject {
 public:
     static constexpr const char* ModelsPath = "Sounds/SoundModels.json";
+    // Voices a sound may have, each an object with a source: enough for any burst of one sound.
+    static constexpr int MaxVoices = 16;
     static constexpr const char* ClipsPath = "Sounds/GameSounds.json";
 
     static void Add(Engine::Scene& scene, const SceneServices& services);

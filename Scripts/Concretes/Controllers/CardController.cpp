@@ -233,8 +233,8 @@ void CardController::SetInfoText(const std::string& text) {
 }
 
 void CardController::ShowKindSprite() {
-    if (_spriteRenderer && _sprites && _soldierDataContainer) {
-        _spriteRenderer->SetSprite(_sprites->Get(_soldierDataContainer->Sprite()));
+    if (_spriteRenderer && _soldierDataContainer) {
+        _spriteRenderer->SetSprite(_soldierDataContainer->Sprite());  // resolved when it loaded
     }
 }
 

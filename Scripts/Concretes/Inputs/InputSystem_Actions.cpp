@@ -12,20 +12,16 @@ namespace {
 
 std::string ContentText(const Engine::Resources& resources) {
     const auto text = resources.ReadText(InputSystem_Actions::ContentPath);
-    if (!text) {
-        Engine::Log::Error(std::string(InputSystem_Actions::ContentPath) +
-                           ": missing; the game reads no input.");
-    }
     return text.value_or(std::string());
 }
 
+// Problems are reported by the reader; text that is no action map at all gives an empty one.
 std::unique_ptr<Engine::InputActionAsset> ReadAsset(std::string_view jsonText) {
-    Engine::InputActionAssetReader::Result result = Engine::InputActionAssetReader::Read(jsonText);
+    Engine::InputActionAssetReader::Result result =
+        Engine::InputActionAssetReader::Read(jsonText, InputSystem_Actions::ContentPath);
     if (!result.asset) {
-        if (!jsonText.empty()) {
-            Engine::Log::Error(std::string(InputSystem_Actions::ContentPath) + ": " + result.error +
-                               "; the game reads no input.");
-        }
+        Engine::Log::Error(std::string(InputSystem_Actions::ContentPath) +
+                           ": the game reads no input.");
         return std::make_unique<Engine::InputActionAsset>("InputSystem_Actions");
     }
     return std::move(result.asset);

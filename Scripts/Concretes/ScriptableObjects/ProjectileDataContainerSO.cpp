@@ -1,15 +1,16 @@
 #include "Scripts/Concretes/ScriptableObjects/ProjectileDataContainerSO.h"
 
+#include "Engine/Core/Resources.h"
 #include "Scripts/Concretes/Helpers/ContentReader.h"
 
 namespace Quillbarrow::ScriptableObjects {
 
 std::shared_ptr<ProjectileDataContainerSO> ProjectileDataContainerSO::LoadResource(
-    const std::string& text, const std::string& file) {
+    const std::string& text, const std::string& file, Engine::Resources& resources) {
     const auto content = Helpers::ContentReader::Parse(text, file);
     auto asset = std::make_shared<ProjectileDataContainerSO>();
     asset->_projectileName = content.Enum("_projectileName", Enums::ProjectileName::None);
-    asset->_sprite = content.String("_sprite", "");
+    asset->_sprite = resources.Names().Resolve<Engine::Sprite>(content, "_sprite");
     asset->_lineRendererMaterial = content.String("_lineRendererMaterial", "");
     asset->_color = content.Color("_color", Engine::Color::White());
     asset->_lineRendererColor = content.Color("_lineRendererColor", Engine::Color::White());

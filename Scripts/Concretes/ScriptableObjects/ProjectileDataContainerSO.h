@@ -4,7 +4,12 @@
 #include <string>
 
 #include "Engine/Math/Color.h"
+#include "Engine/Render/Sprite.h"
 #include "Scripts/Concretes/Enums/ProjectileName.h"
+
+namespace Quillbarrow::Engine {
+class Resources;
+}
 
 namespace Quillbarrow::ScriptableObjects {
 
@@ -13,11 +18,12 @@ namespace Quillbarrow::ScriptableObjects {
 class ProjectileDataContainerSO {
 public:
     // The asset read from a content file's text; missing or bad fields are reported and defaulted.
+    // Its sprite resolves through the resources' registry.
     [[nodiscard]] static std::shared_ptr<ProjectileDataContainerSO> LoadResource(
-        const std::string& text, const std::string& file);
+        const std::string& text, const std::string& file, Engine::Resources& resources);
 
     [[nodiscard]] Enums::ProjectileName ProjectileName() const { return _projectileName; }
-    [[nodiscard]] const std::string& Sprite() const { return _sprite; }
+    [[nodiscard]] Engine::Sprite Sprite() const { return _sprite; }
     [[nodiscard]] const std::string& LineRendererMaterial() const { return _lineRendererMaterial; }
     [[nodiscard]] Engine::Color Color() const { return _color; }
     [[nodiscard]] Engine::Color LineRendererColor() const { return _lineRendererColor; }
@@ -33,7 +39,7 @@ public:
 
 private:
     Enums::ProjectileName _projectileName = Enums::ProjectileName::None;
-    std::string _sprite;                // sprite definition name
+    Engine::Sprite _sprite;
     std::string _lineRendererMaterial;  // material name
     Engine::Color _color;
     Engine::Color _lineRendererColor;

@@ -57,7 +57,9 @@ std::shared_ptr<const ProjectileDataContainerSO> ReadProjectile(
 
 std::shared_ptr<SoldierDataContainerSO> SoldierDataContainerSO::LoadResource(
     const std::string& text, const std::string& file, Engine::Resources& resources) {
+    using AnimatorOverride = std::shared_ptr<const Engine::AnimatorOverrideController>;
     const auto content = Helpers::ContentReader::Parse(text, file);
+    const Engine::ContentRegistry& names = resources.Names();
     auto asset = std::make_shared<SoldierDataContainerSO>();
     asset->_defaultLevel = ReadLevel(content, "_defaultLevel");
     asset->_currentLevel =
@@ -65,11 +67,12 @@ std::shared_ptr<SoldierDataContainerSO> SoldierDataContainerSO::LoadResource(
     asset->_template = content.String("_template", "");
     asset->_soldierType = content.Enum("_soldierType", Enums::SoldierType::None);
     asset->_info = content.String("_info", "");
-    asset->_animatorOverride = content.String("_animatorOverride", "");
+    asset->_animatorOverride = names.Resolve<AnimatorOverride>(content, "_animatorOverride");
     asset->_projectileData = ReadProjectile(content, resources);
-    asset->_sprite = content.String("_sprite", "");
-    asset->_sprites =
-        content.Has("_sprites") ? content.Strings("_sprites") : std::vector<std::string>{};
+    asset->_sprite = names.Resolve<Engine::Sprite>(content, "_sprite");
+    if (content.Has("_sprites")) {
+        asset->_sprites = names.ResolveAll<Engine::Sprite>(content, "_sprites");
+    }
     asset->_mana = content.Int("_mana", 2);
     if (asset->_mana < 0) {
         content.Warn("_mana", "must not be negative; using 2.");

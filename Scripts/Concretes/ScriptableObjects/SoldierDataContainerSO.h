@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Animation/AnimatorOverrideController.h"
+#include "Engine/Render/Sprite.h"
 #include "Scripts/Concretes/Enums/SoldierType.h"
 #include "Scripts/Concretes/Models/SoldierModel.h"
 #include "Scripts/Concretes/ScriptableObjects/ProjectileDataContainerSO.h"
 
 namespace Quillbarrow::Engine {
-class Resources;
-}
-
-namespace Quillbarrow::Helpers {
 class ContentReader;
-}
+class Resources;
+}  // namespace Quillbarrow::Engine
 
 namespace Quillbarrow::ScriptableObjects {
 
@@ -25,7 +24,9 @@ public:
 
     // The asset read from a content file's text; missing or bad fields are reported and defaulted,
     // and a colour its level can reach but that has no model gets the closest lower one's values.
-    // Its projectile data is the shared asset the resources hold for that path.
+    // The sprites and animator override it names resolve through the resources' registry, so
+    // they must be added before the asset loads; the projectile data is loaded from its content
+    // path.
     [[nodiscard]] static std::shared_ptr<SoldierDataContainerSO> LoadResource(
         const std::string& text, const std::string& file, Engine::Resources& resources);
 
@@ -35,33 +36,38 @@ public:
     void IncreaseLevel();
     void ResetLevel();
 
-    [[nodiscard]] const std::string& AnimatorOverride() const { return _animatorOverride; }
+    // Never null: an override of an empty controller when the name is unknown or empty.
+    [[nodiscard]] const std::shared_ptr<const Engine::AnimatorOverrideController>&
+    AnimatorOverride() const {
+        return _animatorOverride;
+    }
     [[nodiscard]] Enums::SoldierType SoldierType() const { return _soldierType; }
-    [[nodiscard]] const std::string& Sprite() const { return _sprite; }
+    [[nodiscard]] Engine::Sprite Sprite() const { return _sprite; }
     // Null for the kinds that fire nothing.
     [[nodiscard]] const ProjectileDataContainerSO* ProjectileData() const {
         return _projectileData.get();
     }
     [[nodiscard]] const std::string& Info() const { return _info; }
-    [[nodiscard]] const std::vector<std::string>& Sprites() const { return _sprites; }
+    [[nodiscard]] const std::vector<Engine::Sprite>& Sprites() const { return _sprites; }
+    // The card template's name; the card manager holds the templates.
     [[nodiscard]] const std::string& Template() const { return _template; }
     [[nodiscard]] int Mana() const { return _mana; }
     [[nodiscard]] float Percent() const { return _percent; }
     [[nodiscard]] int Level() const { return _currentLevel; }
 
 private:
-    void ReadModels(const Helpers::ContentReader& content);
-    void FillMissingColours(const Helpers::ContentReader& content);
+    void ReadModels(const Engine::ContentReader& content);
+    void FillMissingColours(const Engine::ContentReader& content);
 
     int _currentLevel = 1;
     int _defaultLevel = 1;
     std::string _template;  // card template name
     Enums::SoldierType _soldierType = Enums::SoldierType::None;
     std::string _info;
-    std::string _animatorOverride;  // animation override name
+    std::shared_ptr<const Engine::AnimatorOverrideController> _animatorOverride;
     std::shared_ptr<const ProjectileDataContainerSO> _projectileData;
-    std::string _sprite;                // sprite definition name
-    std::vector<std::string> _sprites;  // sprite definition names
+    Engine::Sprite _sprite;
+    std::vector<Engine::Sprite> _sprites;
     int _mana = 2;
     float _percent = 0.0f;
     std::vector<Models::SoldierModel> _models;

@@ -95,7 +95,8 @@ TEST(SoundDefinitionReaderTest, BadFieldsAreReportedWithTheirPathAndFallBack) {
     EXPECT_FLOAT_EQ(layer.envelope.sustain, 1.0f);
 
     const std::vector<std::string> prefixes = {
-        "Sounds.json: sounds[0].layers[0].wave: unknown waveform",
+        "Sounds.json: sounds[0].layers[0].wave: expected one of sine, square, triangle, saw, "
+        "noise; using sine.",
         "Sounds.json: sounds[0].layers[0].frequency: expected a number",
         "Sounds.json: sounds[0].layers[0].duration: expected a number",
         "Sounds.json: sounds[0].layers[0].envelope.sustain: expected a number",

@@ -27,7 +27,8 @@ protected:
         pump.AddListener([source](const SDL_Event& event) { source->Feed(event); });
         Rt().EmplaceModule<Engine::InputSystem>(source);
         const auto text = Rt().GetResources().ReadText("Input/InputSystem_Actions.json");
-        _asset = Engine::InputActionAssetReader::Read(text.value_or("")).asset;
+        _asset = Engine::InputActionAssetReader::Read(text.value_or(""), "InputSystem_Actions.json")
+                     .asset;
         _asset->Enable();
         position = _asset->FindAction("Player/TouchPosition");
         touch = _asset->FindAction("Player/Touch");

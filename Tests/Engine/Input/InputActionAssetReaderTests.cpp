@@ -15,13 +15,14 @@ protected:
     InputActionAssetReader::Result ReadGameMap() {
         const auto text = Rt().GetResources().ReadText("Input/InputSystem_Actions.json");
         EXPECT_TRUE(text.has_value());
-        return InputActionAssetReader::Read(text.value_or(""));
+        return InputActionAssetReader::Read(text.value_or(""), "Input/InputSystem_Actions.json");
     }
 };
 
 TEST_F(GameActionMapTest, PlayerMapHasTheTouchActionsAndBindings) {
     const auto result = ReadGameMap();
-    ASSERT_TRUE(result.asset) << result.error;
+    ASSERT_TRUE(result.asset);
+    EXPECT_TRUE(result.errors.empty()) << ::testing::PrintToString(result.errors);
     EXPECT_EQ(result.asset->Name(), "InputSystem_Actions");
 
     const auto* position = result.asset->FindAction("Player/TouchPosition");
@@ -46,7 +47,7 @@ TEST_F(GameActionMapTest, PlayerMapHasTheTouchActionsAndBindings) {
 
 TEST_F(GameActionMapTest, UiMapAndControlSchemesAreCarried) {
     const auto result = ReadGameMap();
-    ASSERT_TRUE(result.asset) << result.error;
+    ASSERT_TRUE(result.asset);
     const auto* ui = result.asset->FindActionMap("UI");
     ASSERT_NE(ui, nullptr);
     for (const char* name :
@@ -75,29 +76,78 @@ TEST_F(GameActionMapTest, UiMapAndControlSchemesAreCarried) {
     }
 }
 
-TEST(InputActionAssetReaderTest, BadTextIsRefusedWithTheFieldPath) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{not json", "malformed JSON"},
-        {"[]", "expected an object"},
-        {R"({"maps": []})", "name: missing"},
-        {R"({"name": "A", "maps": [{"actions": []}]})", "maps[0].name: missing"},
-        {R"({"name": "A", "maps": [{"name": "M", "actions": [{"name": "X", "type": "Axis"}]}]})",
-         "maps[0].actions[0].type: unknown action type \"Axis\""},
-        {R"({"name": "A", "maps": [{"name": "M", "actions": [{"name": "X", "type": "Button",
-            "initialStateCheck": "yes"}]}]})",
-         "maps[0].actions[0].initialStateCheck: expected a boolean"},
-        {R"({"name": "A", "maps": [{"name": "M", "actions": [{"name": "X", "type": "Button"}],
-            "bindings": [{"path": "<Mouse>/leftButton", "action": "Y"}]}]})",
-         "maps[0].bindings[0].action: no action \"Y\" in map \"M\""},
-        {R"({"name": "A", "maps": [{"name": "M", "actions": [{"name": "X", "type": "Button"},
-            {"name": "X", "type": "Value"}]}]})",
-         "maps[0].actions[1].name: duplicate action \"X\""},
+// Each case adds one bad field after a good action "Keep" and its binding: one message names
+// the file and the field, and the rest of the map is still read.
+TEST(InputActionAssetReaderTest, OneBadFieldIsReportedAndTheRestIsKept) {
+    struct Case {
+        const char* action;   // appended to the actions
+        const char* binding;  // appended to the bindings
+        const char* message;
+        bool extraKept;  // whether the action "Extra" is read
     };
-    for (const auto& [text, error] : cases) {
-        const auto result = InputActionAssetReader::Read(text);
-        EXPECT_FALSE(result.asset) << text;
-        EXPECT_EQ(result.error, error) << text;
+    const Case cases[] = {
+        {R"({"name": "Extra", "type": "Axis"})", "",
+         "A.json: maps[0].actions[1].type: expected one of Value, Button, PassThrough; "
+         "using Value.",
+         true},
+        {R"({"name": "Extra", "type": "Button", "initialStateCheck": "yes"})", "",
+         "A.json: maps[0].actions[1].initialStateCheck: expected true or false; using false.",
+         true},
+        {R"({"name": "Extra"})", "", "A.json: maps[0].actions[1].type: is missing; using Value.",
+         true},
+        {R"({"type": "Button"})", "",
+         "A.json: maps[0].actions[1].name: is missing; the action is left out.", false},
+        {R"({"name": "Keep", "type": "Value"})", "",
+         "A.json: maps[0].actions[1].name: duplicate action \"Keep\"; it is left out.", false},
+        {"", R"({"path": "<Mouse>/rightButton", "action": "Y"})",
+         "A.json: maps[0].bindings[1].action: no action \"Y\" in map \"M\"; the binding is left "
+         "out.",
+         false},
+        {"", R"({"action": "Keep"})",
+         "A.json: maps[0].bindings[1].path: is missing; the binding is left out.", false},
+        {"", R"({"path": "<Mouse>/x", "action": "Keep", "groups": 7})",
+         "A.json: maps[0].bindings[1].groups: expected a text; using \"\".", false},
+    };
+    for (const Case& c : cases) {
+        const auto list = [](const char* kept, const char* extra) {
+            return std::string("[") + kept + (*extra ? ", " : "") + extra + "]";
+        };
+        const std::string text =
+            std::string(R"({"name": "A", "maps": [{"name": "M", "actions": )") +
+            list(R"({"name": "Keep", "type": "Button"})", c.action) + ", \"bindings\": " +
+            list(R"({"path": "<Mouse>/leftButton", "action": "Keep"})", c.binding) +
+            R"(}, {"name": "Other"}]})";
+        SCOPED_TRACE(text);
+        Engine::LogCapture log;
+        const auto result = InputActionAssetReader::Read(text, "A.json");
+        ASSERT_TRUE(result.asset);
+        EXPECT_EQ(result.errors, std::vector<std::string>{c.message});
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
+        const auto* keep = result.asset->FindAction("M/Keep");
+        ASSERT_NE(keep, nullptr);
+        EXPECT_EQ(keep->Type(), InputActionType::Button);
+        ASSERT_FALSE(keep->Bindings().empty());
+        EXPECT_EQ(keep->Bindings()[0].path, "<Mouse>/leftButton");
+        EXPECT_EQ(result.asset->FindAction("M/Extra") != nullptr, c.extraKept);
+        EXPECT_NE(result.asset->FindActionMap("Other"), nullptr);
     }
+}
+
+TEST(InputActionAssetReaderTest, TextThatIsNoObjectGivesNoAssetAndOneError) {
+    for (const char* text : {"", "{not json", "[]"}) {
+        Engine::LogCapture log;
+        const auto result = InputActionAssetReader::Read(text, "A.json");
+        EXPECT_FALSE(result.asset) << text;
+        ASSERT_EQ(result.errors.size(), 1u) << text;
+        EXPECT_TRUE(result.errors[0].starts_with("A.json: ")) << text;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << text;
+    }
+    const auto nameless = InputActionAssetReader::Read(R"({"maps": [{"id": "1"}]})", "B.json");
+    ASSERT_TRUE(nameless.asset);
+    const std::vector<std::string> expected = {
+        "B.json: name: is missing; using \"\".",
+        "B.json: maps[0].name: is missing; the map is left out."};
+    EXPECT_EQ(nameless.errors, expected);
 }
 
 }  // namespace Quillbarrow::Tests

@@ -22,7 +22,8 @@ protected:
     PlayerActionsTest() {
         Rt().EmplaceModule<Engine::InputSystem>(_events);
         const auto text = Rt().GetResources().ReadText("Input/InputSystem_Actions.json");
-        _asset = Engine::InputActionAssetReader::Read(text.value_or("")).asset;
+        _asset = Engine::InputActionAssetReader::Read(text.value_or(""), "InputSystem_Actions.json")
+                     .asset;
         position = _asset->FindAction("Player/TouchPosition");
         touch = _asset->FindAction("Player/Touch");
         Record(*position, "position");

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "Engine/Core/FakeClock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Render/RenderModule.h"
 #include "Engine/Render/SpriteDefinitionParser.h"
 #include "Engine/Render/SpriteLibrary.h"
+#include "Tests/Engine/Render/RecordingBackend.h"
+#include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
 namespace {
@@ -58,6 +65,34 @@ TEST(SpriteLibrary, KeepsTheFirstDefinitionOfANameAndWarnsOnceForUnknownNames) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
+// The render module reads Content/Sprites/ and serves those names to the content registry; a
+// name nobody defines resolves to a magenta square, and nothing is served once the module is
+// gone.
+TEST(SpriteLibrary, TheRenderModuleServesSpriteNamesWithAMagentaPlaceholder) {
+    LogCapture log;
+    TempDirectory content;
+    std::filesystem::create_directories(content.Path() / "Sprites");
+    std::ofstream(content.Path() / "Sprites" / "Cards.json") << Definitions;
+    Runtime runtime(std::make_unique<FakeClock>(), content.Path());
+    ContentRegistry& names = runtime.GetResources().Names();
+    const auto asset = ContentReader::Parse(R"({"a": "Coin", "b": "Cards/Gone"})", "A.json");
+    {
+        RenderModule render(std::make_unique<RecordingBackend>());
+        EXPECT_EQ(names.Resolve<Sprite>(asset, "a"), render.Sprites().Find("Coin"));
+        const Sprite missing = names.Resolve<Sprite>(asset, "b");
+        ASSERT_TRUE(missing.IsValid());
+        EXPECT_EQ(missing, render.Sprites().Missing());
+        const PixelImage& pixels = render.Sprites().Pixels(missing.Id());
+        EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height / 2),
+                  PixelImage::Pack(255, 0, 255, 255));
+    }
+    EXPECT_FALSE(names.Find<Sprite>("Coin").has_value());
+    EXPECT_FALSE(names.Placeholder<Sprite>().IsValid());
+    EXPECT_EQ(asset.Problems(),
+              std::vector<std::string>{
+                  "A.json: b: no sprite named \"Cards/Gone\"; using the placeholder."});
+}
+
 TEST(SpriteDefinitionParser, ReportsBadFieldsWithFileAndPathAndKeepsDefaults) {
     const auto result = SpriteDefinitionParser::Parse(R"({"sprites": [
         {"name": "A", "width": "wide", "pixelsPerUnit": -1,
@@ -74,12 +109,13 @@ TEST(SpriteDefinitionParser, ReportsBadFieldsWithFileAndPathAndKeepsDefaults) {
     EXPECT_FLOAT_EQ(a.pixelsPerUnit, 100.0f);
     EXPECT_EQ(a.layers.size(), 3u);
     const std::vector<std::string> expected = {
-        "Art/Bad.json: sprites[0].width: expected a number",
-        "Art/Bad.json: sprites[0].pixelsPerUnit: must be positive; using 100",
+        "Art/Bad.json: sprites[0].width: expected an integer from 1 to 2048; using 64.",
+        "Art/Bad.json: sprites[0].pixelsPerUnit: expected a number from 0.01 to 10000; using 100.",
         "Art/Bad.json: sprites[0].layers[0].shape: unknown shape \"blob\"; the layer is skipped",
-        "Art/Bad.json: sprites[0].layers[1].cornerRadius: expected a number",
+        "Art/Bad.json: sprites[0].layers[1].cornerRadius: expected a number from 0 to 4096; "
+        "using 0.",
         "Art/Bad.json: sprites[0].layers[1].fill: expected a colour (\"#rrggbb\", \"#rrggbbaa\" "
-        "or [r, g, b, a])",
+        "or [r, g, b, a] in 0..1); using #ffffffff.",
         "Art/Bad.json: sprites[0].layers[2].points[1]: expected [x, y]",
         "Art/Bad.json: sprites[0].layers[2].points: a polygon needs at least three points",
         "Art/Bad.json: sprites[0].layers[3].symbol: unknown symbol \"dragon\"",

@@ -60,8 +60,50 @@ TEST_F(ContentAssetTest, ShippedAssetsLoadCleanlyAndCoverEveryLevel) {
         "PlayerDataContainers/PlayerDataContainer");
     ASSERT_NE(wallet, nullptr);
     EXPECT_GT(wallet->MaxHealth(), 0.0f);
-    EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning) + Logs().Count(Engine::LogLevel::Error), 0)
+    // The art and animator overrides the assets name are made by the board's code, which this
+    // test does not run: each name is reported and resolves to a placeholder.
+    // Nothing else in the shipped assets is reported.
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 0)
         << ::testing::PrintToString(Logs().Messages());
+    for (const std::string& line : Logs().Messages()) {
+        const bool unresolvedName = line.find(": no sprite named ") != std::string::npos ||
+                                    line.find(": no animator override named ") != std::string::npos;
+        EXPECT_TRUE(unresolvedName) << line;
+    }
+    EXPECT_NE(Soldier(SoldierType::Wizard)->AnimatorOverride(), nullptr);
+}
+
+TEST_F(ContentAssetTest, NamesResolveThroughTheRegistryAndUnknownOnesToPlaceholders) {
+    Engine::ContentRegistry& names = Rt().GetResources().Names();
+    const Engine::Sprite face(7, {8, 8}, 8.0f, {0.5f, 0.5f});
+    names.Add<Engine::Sprite>("Cards/Face", face);
+    const auto asset = SoldierDataContainerSO::LoadResource(R"({
+        "_defaultLevel": 1, "_soldierType": "Wizard", "_mana": 3, "_percent": 1,
+        "_template": "Cards/SoldierCard", "_info": "", "_animatorOverride": "Cards/Nobody",
+        "_sprite": "Cards/Face", "_sprites": ["Cards/Face", "Cards/Gone"], "_models": [
+            {"ColorName": "Blue", "Stats": {"Damage": 1, "CriticalDamage": 1,
+             "CriticalHitChanse": 0, "DamageBoots": 0}, "Price": 1, "Gem": 0}]})",
+                                                            "Named.json", Rt().GetResources());
+    EXPECT_EQ(asset->Template(), "Cards/SoldierCard");
+    EXPECT_EQ(asset->Sprite(), face);
+    ASSERT_EQ(asset->Sprites().size(), 2u);
+    EXPECT_EQ(asset->Sprites()[0], face);
+    EXPECT_EQ(asset->Sprites()[1], names.Placeholder<Engine::Sprite>());
+    ASSERT_NE(asset->AnimatorOverride(), nullptr);
+    EXPECT_EQ(asset->AnimatorOverride()->Machine().States().size(), 0u);
+    const char* expected[] = {
+        "Named.json: _animatorOverride: no animator override named \"Cards/Nobody\"; using the "
+        "placeholder.",
+        "Named.json: _sprites[1]: no sprite named \"Cards/Gone\"; using the placeholder.",
+    };
+    for (const char* line : expected) {
+        EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, line)) << line;
+    }
+    int unresolved = 0;
+    for (const std::string& line : Logs().Messages()) {
+        unresolved += line.find(" named ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(unresolved, 2) << ::testing::PrintToString(Logs().Messages());
 }
 
 TEST_F(ContentAssetTest, BadFieldsAreReportedWithFileAndPathAndFallBack) {
@@ -111,7 +153,7 @@ TEST_F(ContentAssetTest, MissingOrBrokenFilesGiveDefaultAssetsAndAnError) {
     const auto projectile = ProjectileDataContainerSO::LoadResource(
         R"({"_projectileName": 2, "_color": "#12", "_lineRendererColor": "#10203040",
             "_moveSpeed": -4})",
-        "Shot.json");
+        "Shot.json", Rt().GetResources());
     const char* expected[] = {
         "Shot.json: _projectileName: expected one of None, DirectAndHitOneProjectile",
         "Shot.json: _color: expected a colour",

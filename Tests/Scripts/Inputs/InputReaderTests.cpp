@@ -70,7 +70,8 @@ TEST_F(InputReaderTest, AGoneReaderIsNoLongerCalledAndABrokenMapReadsNothing) {
 
     Inputs::InputSystem_Actions broken("{\"maps\": 3}");
     EXPECT_EQ(broken.Player().Touch, nullptr);
-    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "InputSystem_Actions.json"));
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning,
+                                "Input/InputSystem_Actions.json: maps: expected a list"));
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Error, "no map \"Player\""));
 }
 
