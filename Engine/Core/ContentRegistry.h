@@ -31,7 +31,8 @@ namespace Quillbarrow::Engine {
 // ("Cards.json: _template: no template named \"Cards/Knight\"; using the placeholder."), and
 // resolves to the kind's placeholder: something that is safe to use and plain to see (an empty
 // object, a magenta square), never a null. An empty name means "none": it resolves to the
-// placeholder without a report.
+// placeholder without a report. So does every name of a kind that nothing serves in this
+// runtime (no sprites without a renderer): there is nothing to check the name against.
 class ContentRegistry {
 public:
     template <class T>
@@ -160,10 +161,11 @@ T ContentRegistry::Placeholder() const {
 template <class T>
 T ContentRegistry::ResolveName(const ContentReader& at, std::string_view field,
                                const std::string& name) const {
-    if (name.empty()) {
+    const Table<T>* table = FindTable<T>();
+    if (name.empty() || !table || (table->values.empty() && !table->lookup)) {
         return Placeholder<T>();
     }
-    if (std::optional<T> found = Find<T>(name)) {
+    if (std::optional<T> found = table->Find(name)) {
         return *std::move(found);
     }
     at.Warn(field, std::string("no ") + ContentKind<T>::Name + " named " +

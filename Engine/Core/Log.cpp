@@ -23,6 +23,14 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
+std::string Log::Excerpt(std::string_view text, std::size_t maxLength) {
+    std::string excerpt(text.substr(0, maxLength));
+    if (text.size() > maxLength) {
+        excerpt.append("... (").append(std::to_string(text.size())).append(" characters)");
+    }
+    return excerpt;
+}
+
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info:

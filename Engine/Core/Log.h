@@ -24,6 +24,9 @@ public:
     static void Write(LogLevel level, std::string_view message);
 
     [[nodiscard]] static std::string_view LevelName(LogLevel level);
+    // Outside text quoted in a message, cut to maxLength characters with its full length noted,
+    // so that no input can flood the log.
+    [[nodiscard]] static std::string Excerpt(std::string_view text, std::size_t maxLength = 120);
 };
 
 // Records every line written while it lives. Captures nest; the innermost silences the console

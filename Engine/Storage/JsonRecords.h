@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Storage/JsonReadResult.h"
 #include "Engine/Storage/RecordField.h"
 
@@ -22,8 +23,9 @@ namespace Quillbarrow::Engine {
 // bools are true/false. A bare bool, number or enum is written by itself ("true", "4").
 //
 // Read: members are matched by name; a missing member leaves its field zero; members the
-// record does not declare are skipped. Text that is not JSON, or a value of the wrong type or
-// out of range for its field, is a failure with a message, never an exception.
+// record does not declare are skipped. Text that is not JSON (a number too large for a double
+// included), or a value of the wrong type or out of range for its field, is a failure with a
+// message of bounded length, never an exception.
 //
 // Supported field types: bool, integers, floating point, enums and nested records.
 class JsonRecords {
@@ -157,9 +159,10 @@ JsonReadResult<T> JsonRecords::Read(std::string_view text) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& parseError) {
-        // Besides syntax errors the parser throws for a number too large for a double.
-        return JsonReadResult<T>::Failure(std::string("not valid JSON: ") + parseError.what());
+    } catch (const nlohmann::json::exception& failure) {
+        // A syntax error, or a number too large for a double ("1e999"); the message quotes the
+        // text, which may be of any length.
+        return JsonReadResult<T>::Failure("not valid JSON: " + Log::Excerpt(failure.what()));
     }
     T value{};
     std::string error;

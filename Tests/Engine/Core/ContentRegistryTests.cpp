@@ -46,6 +46,9 @@ TEST(ContentRegistryTest, NamesResolveToWhatWasAddedAndUnknownOnesToThePlacehold
         {"absent", "placeholder", prefix + "absent: is missing; using the default."},
     };
     ContentRegistry names;
+    const auto unserved = ContentReader::Parse(R"({"w": "Anything"})", "U.json");
+    EXPECT_EQ(names.Resolve<Widget>(unserved, "w").name, "placeholder");
+    EXPECT_TRUE(unserved.Problems().empty()) << "no widgets are served: nothing to check against";
     names.Add<Widget>("Known", {"added"});
     names.SetLookup<Widget>([](std::string_view name) -> std::optional<Widget> {
         return name == "Served" ? std::optional<Widget>(Widget{"looked up: Served"}) : std::nullopt;
@@ -93,6 +96,7 @@ TEST(ContentRegistryTest, ListsResolveEachEntryAndTheFirstOfTwoAddsIsKept) {
 TEST(ContentRegistryTest, AnUnknownTemplateBuildsAnEmptyObjectThatIsSafeToUse) {
     LogCapture log;
     ContentRegistry names;
+    names.Add<Engine::ObjectTemplate>("Cards/Card", Engine::ObjectTemplate("Card", nullptr));
     const auto content = ContentReader::Parse(R"({"_template": "Cards/Knight"})", "C.json");
     const Engine::ObjectTemplate card = names.Resolve<Engine::ObjectTemplate>(content, "_template");
     ASSERT_TRUE(card.IsValid());

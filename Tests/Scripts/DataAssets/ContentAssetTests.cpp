@@ -60,16 +60,10 @@ TEST_F(ContentAssetTest, ShippedAssetsLoadCleanlyAndCoverEveryLevel) {
         "PlayerDataContainers/PlayerDataContainer");
     ASSERT_NE(wallet, nullptr);
     EXPECT_GT(wallet->MaxHealth(), 0.0f);
-    // The art and animator overrides the assets name are made by the board's code, which this
-    // test does not run: each name is reported and resolves to a placeholder.
-    // Nothing else in the shipped assets is reported.
-    EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 0)
+    // No renderer serves sprites here and no animator overrides are added, so the names the
+    // assets carry resolve to placeholders without a report.
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning) + Logs().Count(Engine::LogLevel::Error), 0)
         << ::testing::PrintToString(Logs().Messages());
-    for (const std::string& line : Logs().Messages()) {
-        const bool unresolvedName = line.find(": no sprite named ") != std::string::npos ||
-                                    line.find(": no animator override named ") != std::string::npos;
-        EXPECT_TRUE(unresolvedName) << line;
-    }
     EXPECT_NE(Soldier(SoldierType::Wizard)->AnimatorOverride(), nullptr);
 }
 
@@ -77,6 +71,9 @@ TEST_F(ContentAssetTest, NamesResolveThroughTheRegistryAndUnknownOnesToPlacehold
     Engine::ContentRegistry& names = Rt().GetResources().Names();
     const Engine::Sprite face(7, {8, 8}, 8.0f, {0.5f, 0.5f});
     names.Add<Engine::Sprite>("Cards/Face", face);
+    names.Add<std::shared_ptr<const Engine::AnimatorOverrideController>>(
+        "Cards/Other", std::make_shared<const Engine::AnimatorOverrideController>(
+                           "Other", std::make_shared<const Engine::AnimatorController>("Base")));
     const auto asset = SoldierDataContainerSO::LoadResource(R"({
         "_defaultLevel": 1, "_soldierType": "Wizard", "_mana": 3, "_percent": 1,
         "_template": "Cards/SoldierCard", "_info": "", "_animatorOverride": "Cards/Nobody",

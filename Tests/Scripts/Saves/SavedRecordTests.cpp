@@ -122,6 +122,10 @@ TEST_F(SavedRecordTest, DamagedTextWarnsAndGivesTheFallback) {
         {"negative balance", R"({"MenuCoin":-3,"Gem":1})"},
         {"beyond int", R"({"MenuCoin":99999999999,"Gem":1})"},
         {"not an object", "[1,2]"},
+        {"too large for a double", R"({"MenuCoin":1e999,"Gem":0})"},
+        {"a million digits", "{\"MenuCoin\":" + std::string(1'000'000, '9') + ",\"Gem\":0}"},
+        {"beyond 64 bits", R"({"MenuCoin":100000000000000000000,"Gem":1})"},
+        {"a fraction", R"({"MenuCoin":2.5,"Gem":1})"},
     };
     for (const DamagedCase& c : wallets) {
         SCOPED_TRACE(c.what);
@@ -132,6 +136,8 @@ TEST_F(SavedRecordTest, DamagedTextWarnsAndGivesTheFallback) {
         EXPECT_EQ(wallet.MenuCoin, 50);
         EXPECT_EQ(wallet.Gem, 2);
         EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "\"player_save_key\""));
+        ASSERT_EQ(Logs().Count(Engine::LogLevel::Warning), 1);
+        EXPECT_LT(Logs().Lines()[0].message.size(), 300u) << "the text is quoted cut short";
         EXPECT_EQ(Stored(ConstHelper::PlayerSaveKey), c.text);  // kept until the next save
     }
     const DamagedCase heroes[] = {
