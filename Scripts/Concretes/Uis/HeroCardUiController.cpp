@@ -126,8 +126,8 @@ void HeroCardUiController::Update() {
     }
     _timer = 0.0f;
     _index %= sprites.size();
-    if (_authored.centerImage && _authored.sprites) {
-        _authored.centerImage->SetSprite(_authored.sprites->Get(sprites[_index]));
+    if (_authored.centerImage) {
+        _authored.centerImage->SetSprite(sprites[_index]);  // resolved when the kind loaded
     }
     _index = (_index + 1) % sprites.size();
 }
