@@ -122,12 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JsonRecordsReadFailure,
     ::testing::Values(BadText{"", "not valid JSON"}, BadText{"{\"MenuCoin\":", "not valid JSON"},
                       BadText{"{\"MenuCoin\":1}trailing", "not valid JSON"},
-<<<<<<< HEAD
                       BadText{"{\"MenuCoin\":-2e308}", "not valid JSON"},
                       BadText{"{\"Gem\":1e999}", "not valid JSON"},
-=======
-                      BadText{"{\"MenuCoin\":1e999}", "not valid JSON"},
->>>>>>> fc0ce81 (Saved records read whatever the text holds: a number too large for a double warns and falls back, quoted parser text is cut short; sound voices bounded; the game starts on content with one bad field in each reader)
                       BadText{"[1,2]", "expected an object"}, BadText{"true", "expected an object"},
                       BadText{"{\"Gem\":\"3\"}", "Gem: expected an integer"},
                       BadText{"{\"Gem\":null}", "Gem: expected an integer"},
