@@ -4,6 +4,7 @@
 #include "Scenes/Board/BoardObjects.h"
 #include "Scenes/Board/HeroPanelObjects.h"
 #include "Scenes/Chain/ChainObjects.h"
+#include "Scenes/Enemies/EnemyObjects.h"
 #include "Scenes/Hud/HudObjects.h"
 #include "Scenes/Levels/LevelObjects.h"
 #include "Scenes/Menu/MenuObjects.h"
@@ -39,6 +40,7 @@ void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) 
     AddCore(scene, services);
     Board::BoardObjects::Add(scene, services);
     Chain::ChainObjects::Add(scene, services);
+    Enemies::EnemyObjects::Add(scene, services);
     Shop::ShopObjects::Add(scene, services);
     Projectiles::ProjectileObjects::Add(scene, services);
     Hud::HudObjects::Add(scene, services);

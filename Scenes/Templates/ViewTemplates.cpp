@@ -1,5 +1,6 @@
 #include "Scenes/Templates/ViewTemplates.h"
 
+#include "Scenes/Enemies/EnemyViewTemplate.h"
 #include "Scenes/Projectiles/ProjectileViewContent.h"
 
 #include "Scripts/Concretes/Controllers/ElfArcherProjectileVisualController.h"
@@ -24,7 +25,7 @@ Managers::PoolManager::Template ViewTemplate(const char* name) {
 Managers::PoolManager::Authored ViewTemplates::PoolManagerFields() {
     using namespace Controllers;
     Managers::PoolManager::Authored fields;
-    fields.enemyVisualTemplate = ViewTemplate<EnemyVisualController>("EnemyVisual");
+    fields.enemyVisualTemplate = Enemies::EnemyViewTemplate::Make();
     fields.wizardVisualTemplate =
         ViewTemplate<WizardProjectileVisualController>("WizardProjectile");
     fields.humanVisualTemplate =

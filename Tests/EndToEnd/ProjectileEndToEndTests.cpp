@@ -135,14 +135,18 @@ protected:
     }
 };
 
-// What the battle world needs of the enemies' side, made by hand: the board's grid and standing
-// enemies. The enemy spawner and the grid are baked by the battle's own sub-scene once it is in
-// the Game scene.
+// What the battle world needs of the enemies' side, made by hand: standing enemies, and the
+// board's grid where the scene does not bake one.
 class ProjectileBattleTest : public ProjectileEndToEndTest {
 protected:
     Engine::Ecs::World& World() { return Rt().GetModule<Engine::Ecs::World>(); }
     void AddGrid() {
         auto& e = World().Entities();
+        const Engine::Ecs::QueryDesc baked =
+            Engine::Ecs::QueryDesc().WithAll<Components::Grids::NodeSpawnData>();
+        if (!Engine::Ecs::EntityQuery(e, baked).ToEntityArray().empty()) {
+            return;  // the scene's battle world bakes its own grid
+        }
         const Engine::Ecs::Entity grid = e.CreateEntity();
         e.AddComponent(grid, Components::Grids::NodeSpawnData{{}, 7, 7, 1.1f, {-3.3f, -6.9f, 0}});
     }

@@ -6,6 +6,7 @@
 #include "Scripts/Concretes/Managers/AttractorManager.h"
 #include "Scripts/Concretes/Managers/CardManager.h"
 #include "Scripts/Concretes/Managers/ColorManager.h"
+#include "Scripts/Concretes/Managers/EnemyManager.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/LevelManager.h"
@@ -36,6 +37,7 @@ void ManagerInstaller::InstallBindings(Engine::Container& container) {
     container.BindFromComponentInHierarchy<IColorService, Managers::ColorManager>();
     container.BindFromComponentInHierarchy<IGridService, Managers::GridManager>();
     container.BindFromComponentInHierarchy<IAttractorService, Managers::AttractorManager>();
+    container.BindFromComponentInHierarchy<IEnemyService, Managers::EnemyManager>();
 }
 
 }  // namespace Quillbarrow::Installers
