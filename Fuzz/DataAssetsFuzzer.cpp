@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ScriptableObjects::ChapterDataContainerSO::LoadResource(text, "Chapter.json", resources);
     (void)ScriptableObjects::GridDataContainerSO::LoadResource(text, "Grid.json");
     (void)ScriptableObjects::PlayerDataContainerSO::LoadResource(text, "Player.json");
-    (void)ScriptableObjects::ProjectileDataContainerSO::LoadResource(text, "Projectile.json");
+    (void)ScriptableObjects::ProjectileDataContainerSO::LoadResource(text, "Projectile.json",
+                                                                     resources);
     (void)ScriptableObjects::SoldierDataContainerSO::LoadResource(text, "Soldier.json", resources);
     (void)Managers::ColorManager::ReadColorModels(text, "Colors.json");
     (void)Managers::LevelManager::ReadFields(text, "LevelManager.json");
