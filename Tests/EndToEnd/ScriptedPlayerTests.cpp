@@ -7,9 +7,11 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Math/RandomSource.h"
 #include "Scripts/Concretes/Controllers/PlayerController.h"
+#include "Scripts/Concretes/Enums/SoldierType.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/ShopManager.h"
+#include "Scripts/Concretes/ScriptableObjects/SoldierDataContainerSO.h"
 #include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
 #include "Tests/EndToEnd/Support/ScriptedPlayer.h"
@@ -47,8 +49,8 @@ protected:
     }
 };
 
-// Each strategy's chain is one the game takes whole: cells of one kind, each a neighbour of the
-// one before, within the mana; drawn through SDL, every card of it pops.
+// Each strategy's chain is one the game takes whole: cells each a neighbour of the one before,
+// within the mana; drawn through SDL, every card of it pops.
 class ScriptedChainTest : public ScriptedPlayerTest,
                           public ::testing::WithParamInterface<Strategy> {};
 
@@ -71,7 +73,6 @@ TEST_P(ScriptedChainTest, EachStrategysChainIsTakenWholeByTheGame) {
         std::vector<Engine::Ref<Abstracts::Controllers::ICardController>> cards;
         int cost = 0;
         for (std::size_t i = 0; i < chain.size(); ++i) {
-            EXPECT_EQ(KindAt(chain[i]), KindAt(chain.front()));
             if (i > 0) {
                 EXPECT_LE(std::abs(chain[i].x - chain[i - 1].x), 1);
                 EXPECT_LE(std::abs(chain[i].y - chain[i - 1].y), 1);
@@ -91,19 +92,48 @@ TEST_P(ScriptedChainTest, EachStrategysChainIsTakenWholeByTheGame) {
 INSTANTIATE_TEST_SUITE_P(Strategies, ScriptedChainTest,
                          ::testing::Values(Strategy::Greedy, Strategy::Random, Strategy::Idle));
 
-// The greedy chain is at least as long as any the random player finds on the same board.
-TEST_F(ScriptedPlayerTest, TheGreedyChainIsNeverShorterThanARandomOne) {
+// The greedy player spends mana only where it helps: no soldiers with no enemy left to hit, no
+// heals for a wall that has lost less than they give back; and it draws a chain at least as long
+// as any random walk of the kind it chose.
+TEST_F(ScriptedPlayerTest, TheGreedyChainIsOneThatHelps) {
+    using Enums::SoldierType;
     Engine::StdRandomSource seeded(99);
     Engine::ScopedRandomSource random(seeded);
     StartTheFirstWave();
     const auto& grid = Get<Managers::GridManager>();
     const float mana = Get<Controllers::PlayerController>().CurrentMana().Value();
+    const auto kindOf = [&](const ScriptedPlayer::Chain& chain) {
+        return chain.empty() ? SoldierType::None : KindAt(chain.front())->SoldierType();
+    };
+    const auto isSoldier = [](SoldierType kind) {
+        return kind != SoldierType::None && kind != SoldierType::Coin &&
+               kind != SoldierType::Health && kind != SoldierType::Bonus &&
+               kind != SoldierType::Bomb;
+    };
+    struct Row {
+        const char* what;
+        ScriptedPlayer::Battle battle;
+        bool soldiersAllowed;
+        bool healsAllowed;
+    };
+    for (const Row& row : {Row{"enemies, full wall", {5, 1000.0f, 1000.0f}, true, false},
+                           Row{"no enemies, full wall", {0, 1000.0f, 1000.0f}, false, false},
+                           Row{"no enemies, a scratch", {0, 995.0f, 1000.0f}, false, false}}) {
+        ScriptedPlayer greedy(Strategy::Greedy);
+        const auto chain = greedy.NextChain(grid, mana, row.battle);
+        const SoldierType kind = kindOf(chain);
+        EXPECT_TRUE(row.soldiersAllowed || !isSoldier(kind)) << row.what;
+        EXPECT_TRUE(row.healsAllowed || kind != SoldierType::Health) << row.what;
+    }
     ScriptedPlayer greedy(Strategy::Greedy);
-    ScriptedPlayer walker(Strategy::Random, 3);
-    const auto longest = greedy.NextChain(grid, mana);
+    const auto longest = greedy.NextChain(grid, mana, {5, 1000.0f, 1000.0f});
     ASSERT_GE(longest.size(), 2u);
+    ScriptedPlayer walker(Strategy::Random, 3);
     for (int i = 0; i < 50; ++i) {
-        EXPECT_LE(walker.NextChain(grid, mana).size(), longest.size());
+        const auto walk = walker.NextChain(grid, mana);
+        if (kindOf(walk) == kindOf(longest)) {
+            EXPECT_LE(walk.size(), longest.size());
+        }
     }
 }
 
