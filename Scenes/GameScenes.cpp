@@ -34,6 +34,7 @@ void GameScenes::BuildMenu(Engine::Scene& scene, const SceneServices& services) 
     Board::BoardObjects::AddCardServices(scene, services, nullptr);
     Board::HeroPanelObjects::Add(scene, services);
     Menu::MenuObjects::Add(scene, services);
+    Tutorials::TutorialObjects::AddMenu(scene, services);
 }
 
 void GameScenes::BuildGame(Engine::Scene& scene, const SceneServices& services) {

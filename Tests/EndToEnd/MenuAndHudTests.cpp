@@ -12,6 +12,7 @@
 #include "Scripts/Concretes/Helpers/Events/PlayerHealthEvent.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Uis/BattleNavigationButton.h"
+#include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
 
 namespace Quillbarrow::Tests {
@@ -20,10 +21,12 @@ namespace {
 using Enums::GameState;
 using Helpers::Events::EventBus;
 
-// The menu, the battle's HUD and their panels, played through SDL's event queue.
+// The menu, the battle's HUD and their panels, played through SDL's event queue by a player who
+// has finished the menu tutorial.
 class MenuAndHudTest : public GameFixture {
 protected:
     MenuAndHudTest() {
+        MarkMenuTutorialsDone(Rt().GetModule<Engine::Preferences>());
         _states.Add<&MenuAndHudTest::OnState>(*this);
         EventBus<Helpers::Events::GameStateEvent>::Register(_states);
         EXPECT_TRUE(StartGame());

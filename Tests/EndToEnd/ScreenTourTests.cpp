@@ -20,7 +20,7 @@ using Enums::GameState;
 // (tools/screenshots collects them). Each step checks it reached its screen.
 class ScreenTourTest : public GameFixture {
 protected:
-    ScreenTourTest() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
+    ScreenTourTest() { MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
     template <class T>
     T& Get() {
         T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();

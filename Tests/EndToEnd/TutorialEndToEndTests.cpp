@@ -1,114 +1,32 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/RandomSource.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Storage/Preferences.h"
+#include "Scripts/Concretes/Controllers/BattlePageController.h"
 #include "Scripts/Concretes/Controllers/PlayerController.h"
-#include "Scripts/Concretes/Helpers/Events/EnemyCountUpdateEvent.h"
-#include "Scripts/Concretes/Helpers/Events/EventBus.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
-#include "Scripts/Concretes/Managers/GridManager.h"
+#include "Scripts/Concretes/Managers/MenuManager.h"
+#include "Scripts/Concretes/Managers/NavigationMenuPageButtonManager.h"
 #include "Scripts/Concretes/Tutorials/Level1TutorialController.h"
-#include "Tests/EndToEnd/Support/GameFixture.h"
+#include "Scripts/Concretes/Uis/BattleNavigationButton.h"
+#include "Scripts/Concretes/Uis/HeroCardUiManager.h"
+#include "Tests/EndToEnd/Support/TutorialFixture.h"
 
 namespace Quillbarrow::Tests {
 namespace {
 
 using Enums::GameState;
 
-// A first battle from a fresh data directory, as the app assembles it, played by tapping and
-// dragging where the tutorial's finger points, through SDL's event queue.
-class TutorialEndToEndTest : public GameFixture {
+// The tutorials from a fresh data directory, as the app assembles it, followed by tapping and
+// dragging where their fingers point, through SDL's event queue.
+class TutorialEndToEndTest : public TutorialFixture {
 protected:
-    template <class T>
-    T& Find() {
-        T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
-        EXPECT_NE(found, nullptr);
-        return *found;
-    }
     GameState State() { return Find<Managers::GameManager>().GameState().Value(); }
-
-    // The tutorial whose finger is shown, if any.
-    Tutorials::Level1TutorialController* Pointing() {
-        for (auto* tutorial :
-             Rt().Scenes().ActiveScene()->FindAll<Tutorials::Level1TutorialController>(true)) {
-            const Engine::GameObject* finger = tutorial->FingerTransform();
-            if (finger && finger->ActiveInHierarchy()) {
-                return tutorial;
-            }
-        }
-        return nullptr;
-    }
-    // Where the finger's tip touches the screen.
-    Engine::Float2 FingerTip() {
-        const Engine::Float3 at = Pointing()->FingerTransform()->GetTransform().Position();
-        const Engine::Float3 screen =
-            Engine::Camera::Main()->WorldToScreenPoint({at.x, at.y - 0.5f, 0.0f});
-        return {screen.x, screen.y};
-    }
-    // The board cell the finger's tip stands on.
-    std::optional<Engine::Int2> CellUnderFinger() {
-        const Engine::Float3 at = Pointing()->FingerTransform()->GetTransform().Position();
-        const auto& nodes = Find<Managers::GridManager>().RuntimeNodes();
-        for (int x = 0; x < nodes.Columns(); ++x) {
-            for (int y = 0; y < nodes.Rows(); ++y) {
-                const Engine::Float3 cell = nodes.At(x, y)->Transform().Position();
-                if (std::abs(cell.x - at.x) < 0.15f && std::abs(cell.y - (at.y - 0.5f)) < 0.15f) {
-                    return Engine::Int2{x, y};
-                }
-            }
-        }
-        return std::nullopt;
-    }
-    Engine::Float2 ScreenOfCell(Engine::Int2 cell) {
-        auto* node = Find<Managers::GridManager>().RuntimeNodes().At(cell.x, cell.y);
-        const Engine::Float3 screen =
-            Engine::Camera::Main()->WorldToScreenPoint(node->Transform().Position());
-        return {screen.x, screen.y};
-    }
-    // The cells the finger passes over in one loop, in order: it rests longest on the first.
-    std::vector<Engine::Int2> FingerPath() {
-        std::vector<Engine::Int2> visits;
-        std::vector<int> dwell;
-        for (int frame = 0; frame < 180; ++frame) {
-            Frames(1);
-            const auto cell = CellUnderFinger();
-            if (!cell) {
-                continue;
-            }
-            if (visits.empty() || visits.back() != *cell) {
-                visits.push_back(*cell);
-                dwell.push_back(0);
-            }
-            ++dwell.back();
-        }
-        std::size_t start = 0;
-        for (std::size_t i = 1; i < visits.size(); ++i) {
-            start = dwell[i] > dwell[start] ? i : start;
-        }
-        std::vector<Engine::Int2> path;
-        for (std::size_t i = start; i < visits.size(); ++i) {
-            if (!path.empty() && visits[i] == path.front()) {
-                break;
-            }
-            path.push_back(visits[i]);
-        }
-        return path;
-    }
-    bool WaitForFinger() {
-        return RunUntil([&] { return Pointing() != nullptr; }, 240);
-    }
     void Shot(const std::string& name) { SaveScreenshot(name + ".png"); }
-    void EndTheWave() {
-        Helpers::Events::EnemyCountUpdateEvent cleared;
-        Helpers::Events::EventBus<Helpers::Events::EnemyCountUpdateEvent>::Raise(cleared);
-        Find<Managers::GameManager>().GameState().SetValue(GameState::CheckWin);
-    }
 };
 
 TEST_F(TutorialEndToEndTest, AFirstBattleIsLedByTheFingerAndNotAgainAfterwards) {
@@ -166,6 +84,81 @@ TEST_F(TutorialEndToEndTest, AFirstBattleIsLedByTheFingerAndNotAgainAfterwards) 
     Frames(130);
     EXPECT_EQ(Pointing(), nullptr);
     Shot("tutorial-next-launch");
+}
+
+TEST_F(TutorialEndToEndTest, AFirstLaunchIsLedThroughTheMenuIntoTheFirstBattleAndNotAgain) {
+    Engine::StdRandomSource seeded(20261227);
+    Engine::ScopedRandomSource random(seeded);
+    ASSERT_TRUE(StartGame());
+    ASSERT_EQ(SceneName(), "Menu");
+    auto& menu = Find<Managers::MenuManager>();
+    const Managers::NavigationMenuPageButtonManager& row = *menu.NavigationMenuPageButtonManager();
+    Uis::NavigationMenuPageButton& heroesTab = *row.SoldierNavigationButton();
+    Uis::HeroCardUiController& firstHero = *menu.HeroCardUiManager()->TutorialHero();
+    ASSERT_TRUE(heroesTab.IsLocked());
+
+    // The authored steps, each pointed at with its target's own finger.
+    const std::pair<const char*, Engine::GameObject*> steps[] = {
+        {"tab-unlock", &heroesTab.FingerImage()->Owner()},
+        {"hero-choice", firstHero.FingerImage()},
+        {"battle-page", &row.BattleNavigationButton()->FingerImage()->Owner()},
+        {"battle-button", &menu.BattlePage()->BattleButton()->FingerImage()->Owner()},
+    };
+    for (const auto& [step, finger] : steps) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(WaitForMenuFinger());
+        ASSERT_EQ(MenuFinger(), finger);
+        Frames(40);  // the page fades in
+        Shot(std::string("menu-tutorial-") + step);
+        TapAt(MenuFingerTarget());
+        EXPECT_FALSE(finger->ActiveInHierarchy());
+        if (finger == &heroesTab.FingerImage()->Owner()) {
+            EXPECT_FALSE(heroesTab.IsLocked());
+        } else if (finger == firstHero.FingerImage()) {
+            EXPECT_TRUE(firstHero.IsSelected().Value()) << "the first hero stays chosen";
+        }
+    }
+    EXPECT_EQ(Engine::Preferences(DataDirectory())
+                  .GetString("tutorial_menu_first_hero")
+                  .value_or("<absent>"),
+              R"({"IsDone":true})");
+
+    // The battle button led into the first battle, whose tutorial points at the fight button,
+    // then at the first chain.
+    ASSERT_TRUE(RunUntil([&] { return SceneName() == "Game"; }));
+    ASSERT_TRUE(RunUntil([&] { return State() == GameState::Stop; }));
+    ASSERT_TRUE(WaitForFinger());
+    Frames(70);  // the shop's slide
+    TapAt(FingerTip());
+    ASSERT_EQ(State(), GameState::Start);
+    ASSERT_TRUE(WaitForFinger());
+    Tutorials::Level1TutorialController* first = Pointing();
+    Frames(70);  // the board comes back up
+    const std::vector<Engine::Int2> path = FingerPath();
+    ASSERT_GE(path.size(), 2u);
+    PressAt(ScreenOfCell(path[0]));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        MoveTo(ScreenOfCell(path[i]));
+    }
+    ReleaseAt(ScreenOfCell(path.back()));
+    ASSERT_TRUE(first->IsDone());
+    const std::string firstKey = first->Key();
+
+    // The next launch on the same data directory: the menu leads nowhere, the battle button
+    // works at once, and the battle's next tutorial is the one that points.
+    Relaunch();
+    ASSERT_TRUE(StartGame());
+    ASSERT_EQ(SceneName(), "Menu");
+    Frames(240);
+    EXPECT_EQ(MenuFinger(), nullptr);
+    Shot("menu-tutorial-next-launch");
+    TapOn(Find<Uis::BattleNavigationButton>().Owner());
+    ASSERT_TRUE(RunUntil([&] { return SceneName() == "Game"; }));
+    ASSERT_TRUE(RunUntil([&] { return State() == GameState::Stop; }));
+    ASSERT_TRUE(WaitForFinger());
+    EXPECT_NE(Pointing()->Key(), firstKey);
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 0)
+        << ::testing::PrintToString(Logs().Messages());
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ bool GameFixture::StartGame(const std::string& scene, int maxFrames) {
         maxFrames);
 }
 
+void GameFixture::Relaunch() {
+    _game = {};
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path()));
+}
+
 std::string GameFixture::SceneName() const {
     return _game.runtime->Scenes().ActiveSceneName();
 }

@@ -61,6 +61,9 @@ protected:
     // Loads the named scene (empty: build index 0, as the app starts) and runs frames until it
     // is active; false when it never became active.
     bool StartGame(const std::string& scene = {}, int maxFrames = DefaultMaxFrames);
+    // Quits the game and assembles it again on the same data directory, as the next launch
+    // does: the saved store is read afresh. No scene is loaded yet.
+    void Relaunch();
     [[nodiscard]] std::string SceneName() const;
     // The first object of that name in the active scene, or null.
     [[nodiscard]] Engine::GameObject* Find(const std::string& name) const;
