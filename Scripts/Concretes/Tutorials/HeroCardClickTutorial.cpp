@@ -27,9 +27,19 @@ void HeroCardClickTutorial::PrepareButtons() {
 }
 
 void HeroCardClickTutorial::ReleaseButtons() {
+    KeepTheHeroChosen();
     SetOtherCardsInteractable(true);
     SetTabsInteractable(true);
     SetInteractable(TargetButton(), true);
+}
+
+void HeroCardClickTutorial::KeepTheHeroChosen() const {
+    const Uis::HeroCardUiManager* heroes = _heroes.Get();
+    Uis::HeroCardUiController* hero = heroes ? heroes->TutorialHero() : nullptr;
+    if (hero && !hero->IsSelected().Value()) {
+        hero->IsSelected().SetValue(true);
+        hero->OnSelected.Invoke(hero);  // the panel saves the choice
+    }
 }
 
 void HeroCardClickTutorial::SetOtherCardsInteractable(bool interactable) const {

@@ -275,5 +275,27 @@ TEST_F(MenuTutorialTest, TheFingerBlinksTheTutorialsSpritesEverySecond) {
     EXPECT_EQ(finger.Sprite(), _finger2);
 }
 
+// The hero step's click leaves the first hero chosen, whether or not it was chosen before (a
+// first launch shows the default hero chosen, and the card's click toggles), and saves it.
+TEST_F(MenuTutorialTest, TheHeroStepLeavesTheFirstHeroChosen) {
+    for (const bool chosenBefore : {true, false}) {
+        SCOPED_TRACE(chosenBefore ? "chosen before" : "not chosen before");
+        Rt().Scenes().UnloadAll();
+        _services.saves.Records.clear();
+        _services.game.State.SetValue(GameState::None);
+        Frames(1);
+        Build({Step(&MenuInfoModel::IsSelectHero), Step(&MenuInfoModel::IsBattleButton)});
+        auto& first = *_heroes[0]->Owner().GetComponent<Uis::HeroCardUiController>();
+        auto& second = *_heroes[1]->Owner().GetComponent<Uis::HeroCardUiController>();
+        first.IsSelected().SetValue(chosenBefore);
+        OpenMenu();
+        EXPECT_TRUE(_heroes[0]->Click());
+        EXPECT_TRUE(first.IsSelected().Value());
+        EXPECT_FALSE(second.IsSelected().Value());
+        EXPECT_EQ(_services.saves.Records.count("hero_card_data"), 1u);
+        EXPECT_EQ(_tutorial->TutorialIndex(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace Quillbarrow::Tests::Tutorials
