@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Concretes/Models/MenuInfoModel.h"
+#include "Scripts/Concretes/Tutorials/TutorialListReader.h"
 
 namespace Quillbarrow::Tutorials {
 
@@ -13,10 +14,7 @@ namespace Quillbarrow::Tutorials {
 // leaves the menu, so steps after it could never run: they are left out.
 class MenuInfoModelReader {
 public:
-    struct Tutorial {
-        std::string key;
-        std::vector<Models::MenuInfoModel> steps;
-    };
+    using Tutorial = TutorialListReader::Tutorial<Models::MenuInfoModel>;
 
     [[nodiscard]] static std::vector<Tutorial> Read(std::string_view text, std::string file);
 };

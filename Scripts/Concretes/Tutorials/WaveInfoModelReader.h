@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Concretes/Models/WaveInfoModel.h"
+#include "Scripts/Concretes/Tutorials/TutorialListReader.h"
 
 namespace Quillbarrow::Tutorials {
 
@@ -12,10 +13,7 @@ namespace Quillbarrow::Tutorials {
 // problem is reported with the file and the field, and what is left plays.
 class WaveInfoModelReader {
 public:
-    struct Tutorial {
-        std::string key;
-        std::vector<Models::WaveInfoModel> steps;
-    };
+    using Tutorial = TutorialListReader::Tutorial<Models::WaveInfoModel>;
 
     [[nodiscard]] static std::vector<Tutorial> Read(std::string_view text, std::string file);
 };
