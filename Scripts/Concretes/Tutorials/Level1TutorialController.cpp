@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "Engine/Async/Async.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Concretes/Controllers/NodeController.h"
 #include "Scripts/Concretes/Tutorials/FightButtonClickTutorial.h"
@@ -20,47 +19,16 @@ void Level1TutorialController::ProcessStart() {
     if (IsRunning() || IsDone() || !_playerController || !_shopService || !_gridService || !_time) {
         return;
     }
-    _isStarting = true;
     _playerController->SetTutorialValue(true);
     if (Engine::Button* fight = _shopService->FightButton().GetButton()) {
         fight->SetInteractable(false);
     }
-    BuildSteps();
-    Engine::Forget(StartAsync(), "Level1TutorialController.ProcessStart");
+    StartSteps(_waveInfoModels.size());
 }
 
-Engine::Task<> Level1TutorialController::StartAsync() {
-    co_await Engine::Delay(StartDelayMilliseconds);
-    _isStarting = false;
-    if (_waveTutorials.empty()) {
-        Engine::Log::Warning("Tutorial \"" + Key() + "\" has no step it can run; it is skipped.");
-        Finish();
-        co_return;
-    }
-    UpdateAndStartProcess();
-}
-
-void Level1TutorialController::BuildSteps() {
-    _waveTutorials.clear();
-    _currentTutorial = nullptr;
-    if (_tutorialIndex != 0) {
-        Engine::Log::Warning("Tutorial \"" + Key() + "\" was set to start at step " +
-                             std::to_string(_tutorialIndex) + "; it starts at its first step.");
-        _tutorialIndex = 0;
-    }
-    for (std::size_t i = 0; i < _waveInfoModels.size(); ++i) {
-        const std::string field = "_waveInfoModels[" + std::to_string(i) + "]";
-        if (Step step = BuildStep(_waveInfoModels[i], field)) {
-            const std::size_t index = _waveTutorials.size();
-            step->SetOnWaveTutorialCompleted(
-                [this, index] { HandleOnWaveTutorialCompleted(index); });
-            _waveTutorials.push_back(std::move(step));
-        }
-    }
-}
-
-Level1TutorialController::Step Level1TutorialController::BuildStep(const WaveInfoModel& model,
+Level1TutorialController::Step Level1TutorialController::BuildStep(std::size_t entry,
                                                                    const std::string& field) {
+    const WaveInfoModel& model = _waveInfoModels[entry];
     if (model.IsCardMove) {
         if (!AreTargetsPlayable(model.GridIndexs, field + ".GridIndexs")) {
             return nullptr;
@@ -128,52 +96,11 @@ bool Level1TutorialController::AreTargetsPlayable(const std::vector<Engine::Int2
     return true;
 }
 
-void Level1TutorialController::Update() {
-    if (_isProcessStarted && _currentTutorial) {
-        _currentTutorial->Tick();
-    }
-}
-
-void Level1TutorialController::HandleOnWaveTutorialCompleted(std::size_t step) {
-    // Only the running step moves the tutorial on.
-    if (!_isProcessStarted || step != static_cast<std::size_t>(_tutorialIndex)) {
-        return;
-    }
-    for (const auto& tutorial : _waveTutorials) {
-        if (!tutorial->IsDone()) {
-            Engine::Log::Info("All is not done!!!");
-            ++_tutorialIndex;
-            UpdateAndStartProcess();
-            return;
-        }
-    }
-    Finish();
-}
-
-void Level1TutorialController::UpdateAndStartProcess() {
-    if (_tutorialIndex < 0 || static_cast<std::size_t>(_tutorialIndex) >= _waveTutorials.size()) {
-        Finish();
-        return;
-    }
-    _currentTutorial = _waveTutorials[static_cast<std::size_t>(_tutorialIndex)].get();
-    _isProcessStarted = true;
-    _currentTutorial->StartProcess();
-}
-
-void Level1TutorialController::Finish() {
-    _isProcessStarted = false;
-    _isStarting = false;
-    _currentTutorial = nullptr;
+void Level1TutorialController::OnStepsFinished() {
     SetFingerActive(false);
     _playerController->SetTutorialValue(false);
     // A list that ends without a fight step would leave the shop switched off.
     _shopService->EnableAllButtons();
-    TutorialController::ProcessCompleted();
-}
-
-void Level1TutorialController::OnDestroy() {
-    _waveTutorials.clear();
-    _currentTutorial = nullptr;
 }
 
 }  // namespace Quillbarrow::Tutorials

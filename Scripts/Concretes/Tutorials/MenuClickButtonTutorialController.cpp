@@ -1,6 +1,5 @@
 #include "Scripts/Concretes/Tutorials/MenuClickButtonTutorialController.h"
 
-#include "Engine/Async/Async.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Concretes/Controllers/BattlePageController.h"
 #include "Scripts/Concretes/Managers/NavigationMenuPageButtonManager.h"
@@ -17,43 +16,12 @@ void MenuClickButtonTutorialController::ProcessStart() {
     if (IsRunning() || IsDone() || !_menuService || !_time) {
         return;
     }
-    _isStarting = true;
-    BuildSteps();
-    Engine::Forget(StartAsync(), "MenuClickButtonTutorialController.ProcessStart");
-}
-
-Engine::Task<> MenuClickButtonTutorialController::StartAsync() {
-    co_await Engine::Delay(StartDelayMilliseconds);
-    _isStarting = false;
-    if (_waveTutorials.empty()) {
-        Engine::Log::Warning("Tutorial \"" + Key() + "\" has no step it can run; it is skipped.");
-        Finish();
-        co_return;
-    }
-    UpdateAndStartProcess();
-}
-
-void MenuClickButtonTutorialController::BuildSteps() {
-    _waveTutorials.clear();
-    _curruntTutorial = nullptr;
-    if (_tutorialIndex != 0) {
-        Engine::Log::Warning("Tutorial \"" + Key() + "\" was set to start at step " +
-                             std::to_string(_tutorialIndex) + "; it starts at its first step.");
-        _tutorialIndex = 0;
-    }
-    for (std::size_t i = 0; i < _waveInfoModels.size(); ++i) {
-        const std::string field = "_waveInfoModels[" + std::to_string(i) + "]";
-        if (Step step = BuildStep(_waveInfoModels[i], field)) {
-            const std::size_t index = _waveTutorials.size();
-            step->SetOnWaveTutorialCompleted(
-                [this, index] { HandleOnWaveTutorialCompleted(index); });
-            _waveTutorials.push_back(std::move(step));
-        }
-    }
+    StartSteps(_waveInfoModels.size());
 }
 
 MenuClickButtonTutorialController::Step MenuClickButtonTutorialController::BuildStep(
-    const MenuInfoModel& model, const std::string& field) {
+    std::size_t entry, const std::string& field) {
+    const MenuInfoModel& model = _waveInfoModels[entry];
     const auto missing = [this, &field](const char* what) {
         Engine::Log::Warning("Tutorial \"" + Key() + "\": " + field + " points at " + what +
                              ", which the menu has not; the step is left out.");
@@ -89,43 +57,6 @@ MenuClickButtonTutorialController::Step MenuClickButtonTutorialController::Build
         return std::make_unique<HeroCardClickTutorial>(services, *heroes);
     }
     return nullptr;
-}
-
-void MenuClickButtonTutorialController::Update() {
-    if (_isProcessStarted && _curruntTutorial) {
-        _curruntTutorial->Tick();
-    }
-}
-
-void MenuClickButtonTutorialController::HandleOnWaveTutorialCompleted(std::size_t step) {
-    // Only the running step moves the tutorial on.
-    if (!_isProcessStarted || step != static_cast<std::size_t>(_tutorialIndex)) {
-        return;
-    }
-    ++_tutorialIndex;
-    UpdateAndStartProcess();
-}
-
-void MenuClickButtonTutorialController::UpdateAndStartProcess() {
-    if (_tutorialIndex < 0 || static_cast<std::size_t>(_tutorialIndex) >= _waveTutorials.size()) {
-        Finish();
-        return;
-    }
-    _curruntTutorial = _waveTutorials[static_cast<std::size_t>(_tutorialIndex)].get();
-    _isProcessStarted = true;
-    _curruntTutorial->StartProcess();
-}
-
-void MenuClickButtonTutorialController::Finish() {
-    _isProcessStarted = false;
-    _isStarting = false;
-    _curruntTutorial = nullptr;
-    TutorialController::ProcessCompleted();
-}
-
-void MenuClickButtonTutorialController::OnDestroy() {
-    _waveTutorials.clear();
-    _curruntTutorial = nullptr;
 }
 
 }  // namespace Quillbarrow::Tutorials
