@@ -6,12 +6,16 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Scenes/SortingLayers.h"
+#include "Scripts/Concretes/Controllers/BattlePageController.h"
+#include "Scripts/Concretes/Managers/MenuManager.h"
 #include "Scripts/Concretes/Tutorials/FingerOverlay.h"
 #include "Scripts/Concretes/Tutorials/Level1TutorialController.h"
 #include "Scripts/Concretes/Tutorials/MenuClickButtonTutorialController.h"
 #include "Scripts/Concretes/Tutorials/MenuInfoModelReader.h"
 #include "Scripts/Concretes/Tutorials/TutorialManager.h"
 #include "Scripts/Concretes/Tutorials/WaveInfoModelReader.h"
+#include "Scripts/Concretes/Uis/BattleNavigationButton.h"
+#include "Scripts/Concretes/Uis/HeroCardUiManager.h"
 
 namespace Quillbarrow::Scenes::Tutorials {
 
@@ -63,6 +67,41 @@ void AddOverlay(Engine::GameObject& canvas, const TutorialController::Fields& fi
         *fields.finger.Get(), *fields.fingerSpriteRenderer.Get(), image);
 }
 
+// Puts a target's finger beside its target, at an anchor of the target's rectangle, turned
+// (degrees, counter-clockwise) from pointing down.
+void PlaceFinger(Engine::GameObject* finger, Engine::Float2 anchor, Engine::Float2 position,
+                 float rotation) {
+    auto* rect = finger ? finger->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!rect) {
+        return;
+    }
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+    finger->GetTransform().SetLocalRotation(rotation);
+}
+
+// The fingers that would cover text from above their targets point from elsewhere: the battle
+// button's from its right, clear of the chapter's lines above it; the first hero's up from below
+// its button, clear of the hero's description.
+void PlaceMenuFingers(Engine::Scene& scene) {
+    const auto* menu = scene.FindFirst<Managers::MenuManager>();
+    if (!menu) {
+        return;
+    }
+    const Controllers::BattlePageController* page = menu->BattlePage();
+    const Uis::BattleNavigationButton* battle = page ? page->BattleButton() : nullptr;
+    if (Engine::Image* finger = battle ? battle->FingerImage() : nullptr) {
+        const float half = finger->Owner().GetComponent<Engine::RectTransform>()->Size().y / 2.0f;
+        PlaceFinger(&finger->Owner(), {1.0f, 0.5f}, {half + 8.0f, 0.0f}, -90.0f);
+    }
+    const Uis::HeroCardUiManager* heroes = menu->HeroCardUiManager();
+    const Uis::HeroCardUiController* hero = heroes ? heroes->TutorialHero() : nullptr;
+    if (Engine::GameObject* finger = hero ? hero->FingerImage() : nullptr) {
+        const float half = finger->GetComponent<Engine::RectTransform>()->Size().y / 2.0f;
+        PlaceFinger(finger, {0.5f, 0.0f}, {0.0f, -half}, 180.0f);
+    }
+}
+
 }  // namespace
 
 void TutorialObjects::AddGame(Engine::Scene& scene, const SceneServices& services) {
@@ -108,6 +147,7 @@ void TutorialObjects::AddMenu(Engine::Scene& scene, const SceneServices& service
                 std::move(fields), std::move(authored.steps)));
     }
     root.AddComponent<Quillbarrow::Tutorials::TutorialManager>(std::move(tutorials));
+    PlaceMenuFingers(scene);
 }
 
 }  // namespace Quillbarrow::Scenes::Tutorials

@@ -1,6 +1,7 @@
 #include "Tests/EndToEnd/Support/TutorialFixture.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
@@ -32,10 +33,13 @@ Engine::Float2 TutorialFixture::MenuFingerTarget() {
         ADD_FAILURE() << "no menu finger is shown";
         return {};
     }
-    // The finger points down: half its height below its tip.
+    // The finger points down, turned by its rotation: half its length beyond its tip.
     const auto corners = rect->WorldCorners();
-    const float height = corners[2].y - corners[0].y;
-    return {(corners[0].x + corners[2].x) / 2.0f, corners[0].y - height / 2.0f};
+    const Engine::Float2 centre{(corners[0].x + corners[2].x) / 2.0f,
+                                (corners[0].y + corners[2].y) / 2.0f};
+    const float turn = finger->GetTransform().Rotation() * std::numbers::pi_v<float> / 180.0f;
+    const float length = rect->Size().y;
+    return {centre.x + std::sin(turn) * length, centre.y - std::cos(turn) * length};
 }
 
 bool TutorialFixture::WaitForMenuFinger(int maxFrames) {
