@@ -110,6 +110,7 @@ TEST_F(TutorialEndToEndTest, AFirstLaunchIsLedThroughTheMenuIntoTheFirstBattleAn
         ASSERT_EQ(MenuFinger(), finger);
         Frames(40);  // the page fades in
         Shot(std::string("menu-tutorial-") + step);
+        EXPECT_EQ(TextUnderFinger(*finger), "") << "the finger covers text";
         TapAt(MenuFingerTarget());
         EXPECT_FALSE(finger->ActiveInHierarchy());
         if (finger == &heroesTab.FingerImage()->Owner()) {

@@ -1,12 +1,15 @@
 #include "Tests/EndToEnd/Support/TutorialFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
 #include "Scripts/Concretes/Helpers/Events/EnemyCountUpdateEvent.h"
 #include "Scripts/Concretes/Helpers/Events/EventBus.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
@@ -44,6 +47,56 @@ Engine::Float2 TutorialFixture::MenuFingerTarget() {
 
 bool TutorialFixture::WaitForMenuFinger(int maxFrames) {
     return RunUntil([&] { return MenuFinger() != nullptr; }, maxFrames);
+}
+
+namespace {
+
+struct Box {
+    Engine::Float2 min;
+    Engine::Float2 max;
+};
+
+Box BoundsOf(const Engine::RectTransform& rect) {
+    Box box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Engine::Float3& corner : rect.WorldCorners()) {
+        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
+        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
+    }
+    return box;
+}
+
+// Shown: not under a faded-out group.
+bool IsShown(const Engine::GameObject& object) {
+    for (const Engine::GameObject* at = &object; at; at = at->Parent()) {
+        const auto* group = at->GetComponent<Engine::CanvasGroup>();
+        if (group && group->Alpha() < 0.01f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TutorialFixture::TextUnderFinger(const Engine::GameObject& finger) {
+    constexpr float Touch = 2.0f;  // edges that only meet do not cover
+    const auto* fingerRect = finger.GetComponent<Engine::RectTransform>();
+    if (!fingerRect) {
+        return {};
+    }
+    const Box under = BoundsOf(*fingerRect);
+    for (const Engine::Text* text : Rt().Scenes().ActiveScene()->FindAll<Engine::Text>(false)) {
+        const auto* rect = text->Owner().GetComponent<Engine::RectTransform>();
+        if (!rect || text->GetText().empty() || !IsShown(text->Owner())) {
+            continue;
+        }
+        const Box box = BoundsOf(*rect);
+        if (under.min.x + Touch < box.max.x && box.min.x + Touch < under.max.x &&
+            under.min.y + Touch < box.max.y && box.min.y + Touch < under.max.y) {
+            return text->GetText();
+        }
+    }
+    return {};
 }
 
 Tutorials::Level1TutorialController* TutorialFixture::Pointing() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Scene.h"
@@ -32,6 +33,8 @@ protected:
     [[nodiscard]] Engine::GameObject* MenuFinger();
     [[nodiscard]] Engine::Float2 MenuFingerTarget();
     bool WaitForMenuFinger(int maxFrames = 240);
+    // The shown text whose box the finger's rectangle overlaps; empty when it covers none.
+    [[nodiscard]] std::string TextUnderFinger(const Engine::GameObject& finger);
 
     // The battle: the tutorial whose finger is shown, if any; where its tip touches the screen;
     // the board cell under it; and the cells it passes over in one loop, the first one first.
