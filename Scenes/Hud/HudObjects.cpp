@@ -7,7 +7,9 @@
 #include "Scripts/Concretes/Controllers/WaveInfoPanelController.h"
 #include "Scripts/Concretes/Controllers/WinLosePanelController.h"
 #include "Scripts/Concretes/Handlers/ConfettiHandler.h"
-#include "Scripts/Concretes/Uis/InGameCoinDisplay.h"
+#include "Scripts/Concretes/Handlers/InGameCoinSpriteAnimationHandler.h"
+#include "Scripts/Concretes/Uis/InGameCoinDisplayWithAnimation.h"
+#include "Scripts/Concretes/Uis/ManaSpeedDisplay.h"
 #include "Scripts/Concretes/Uis/NavigationButton.h"
 #include "Scripts/Concretes/Uis/SettingsOpenButton.h"
 #include "Scripts/Concretes/Uis/WaveDisplay.h"
@@ -27,25 +29,55 @@ constexpr float TopStripHeight = 42.0f;
 // The wall band's centre, in canvas pixels from the bottom (world y 0.65 at 60 px per unit).
 constexpr float WallY = 519.0f;
 constexpr float BannerY = 820.0f;
+// The top strip's chips from the left: coins, mana speed, wave (from the centre), enemies.
+constexpr float CoinsX = 62.0f;
+constexpr float CoinsWidth = 104.0f;
+constexpr float SpeedX = 170.0f;
+constexpr float SpeedWidth = 92.0f;
+constexpr float WaveX = 12.0f;
 
-// An icon and a value in a dark chip of the top strip.
+Box IconBox() {
+    return Box::At({0, 0.5f}, {16, 0}, {28, 28});
+}
+
+// An icon and a value in a dark chip of the top strip; no icon when icon is null.
 Engine::Text& AddChip(Engine::GameObject& strip, const UiKit& kit, const char* name,
-                      const char* icon, float x, float anchorX, const char* value) {
+                      const char* icon, float x, float anchorX, const char* value,
+                      float width = 118.0f) {
     Engine::GameObject& chip =
-        kit.Image(strip, name, Box::At({anchorX, 0.5f}, {x, 0}, {118, 32}), "Ui/Chip").Owner();
-    kit.Image(chip, "Icon", Box::At({0, 0.5f}, {16, 0}, {28, 28}), icon).SetRaycastTarget(false);
-    return kit.Label(chip, "Value", Box::At({0, 0.5f}, {72, 0}, {80, 30}), value, 22,
+        kit.Image(strip, name, Box::At({anchorX, 0.5f}, {x, 0}, {width, 32}), "Ui/Chip").Owner();
+    if (icon) {
+        kit.Image(chip, "Icon", IconBox(), icon).SetRaycastTarget(false);
+    }
+    return kit.Label(chip, "Value",
+                     Box::At({0, 0.5f}, {32 + (width - 32) * 0.5f, 0}, {width - 38, 30}), value, 22,
                      Engine::Color::White(), Engine::TextAlignment::MiddleLeft);
 }
 
-void AddTopStrip(Engine::GameObject& canvas, const UiKit& kit) {
+// The coin chip at the strip's left end. The coin flights land on the battle's coin icon, so the
+// chip shows that icon, and makes one when the scene has none.
+void AddCoins(Engine::Scene& scene, Engine::GameObject& strip, const UiKit& kit) {
+    auto* icon = scene.FindFirst<Handlers::InGameCoinSpriteAnimationHandler>();
+    Engine::Text& coins = AddChip(strip, kit, "Coins", nullptr, CoinsX, 0.0f, "0", CoinsWidth);
+    Engine::GameObject& chip = *coins.Owner().Parent();
+    if (!icon) {
+        Engine::Image& made = kit.Image(chip, "Icon", IconBox(), "Ui/Coin");
+        made.SetRaycastTarget(false);
+        icon = &made.Owner().AddComponent<Handlers::InGameCoinSpriteAnimationHandler>();
+    }
+    chip.AddComponent<Uis::InGameCoinDisplayWithAnimation>(Engine::Ref(coins), Engine::Ref(icon));
+}
+
+void AddTopStrip(Engine::Scene& scene, Engine::GameObject& canvas, const UiKit& kit) {
     Engine::GameObject& strip =
         kit.Image(canvas, "TopStrip", {{0, 1}, {1, 1}, {0, 0}, {0, TopStripHeight}, {0.5f, 1}},
                   "Ui/TopBar")
             .Owner();
-    Engine::Text& coins = AddChip(strip, kit, "Coins", "Ui/Coin", 68, 0.0f, "0");
-    coins.Owner().Parent()->AddComponent<Uis::InGameCoinDisplay>(Engine::Ref(coins));
-    Engine::Text& wave = AddChip(strip, kit, "Wave", "Ui/Flag", -10, 0.5f, "");
+    AddCoins(scene, strip, kit);
+    Engine::Text& speed = AddChip(strip, kit, "ManaSpeed", "Ui/Bolt", SpeedX, 0.0f, "", SpeedWidth);
+    speed.Owner().Parent()->AddComponent<Uis::ManaSpeedDisplay>(
+        std::vector<Engine::Ref<Engine::Text>>{Engine::Ref(speed)});
+    Engine::Text& wave = AddChip(strip, kit, "Wave", "Ui/Flag", WaveX, 0.5f, "");
     wave.Owner().AddComponent<Uis::WaveDisplay>(Engine::Ref(wave));
     AddChip(strip, kit, "Enemies", "Ui/Skull", -120, 1.0f, "");
     Engine::Button& gear = kit.Button(
@@ -160,7 +192,7 @@ void HudObjects::Add(Engine::Scene& scene, const SceneServices& services) {
     const UiContent content = UiContent::Load(services);
     const UiKit kit(services);
     Engine::GameObject& canvas = kit.Canvas(scene, "HudCanvas", HudOrder);
-    AddTopStrip(canvas, kit);
+    AddTopStrip(scene, canvas, kit);
     AddHealthBar(canvas, kit, services);
     AddBanner(canvas, kit, content);
     AddSettings(scene, kit, content);

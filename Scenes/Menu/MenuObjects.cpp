@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Render/RenderModule.h"
+#include "Scenes/Enemies/EnemyObjects.h"
 #include "Scenes/Ui/SharedPanels.h"
 #include "Scripts/Concretes/Controllers/BattlePageController.h"
+#include "Scripts/Concretes/Controllers/EnemyOnMenuController.h"
 #include "Scripts/Concretes/Controllers/InMenuNewChapterUnlockController.h"
 #include "Scripts/Concretes/Controllers/InMenuSettingsPanelController.h"
 #include "Scripts/Concretes/Managers/MenuManager.h"
@@ -27,6 +31,8 @@ constexpr float TabBarHeight = 110.0f;
 constexpr float TopBarHeight = 64.0f;
 constexpr float TabWidth = 200.0f;
 constexpr int NoticeOrder = 40;
+// One of the enemy sprites, to tell whether their definitions are loaded.
+constexpr const char* EnemySprite = "Enemies/Orc/Idle0";
 
 void AddTopBar(Engine::GameObject& canvas, const UiKit& kit) {
     Engine::GameObject& bar =
@@ -61,11 +67,40 @@ void FillHeroesPage(Engine::GameObject& page, const UiKit& kit, const UiContent&
               24, UiKit::Ink());
 }
 
-Engine::Button& FillBattlePage(Engine::GameObject& page, const UiKit& kit,
-                               const UiContent& content) {
+// The enemies' sprites, when the battle scene has not loaded them yet.
+void EnsureEnemySprites(const SceneServices& services) {
+    if (!services.render || services.render->Sprites().Find(EnemySprite).IsValid()) {
+        return;
+    }
+    const auto text = services.resources.ReadText(Enemies::EnemyObjects::SpritesPath);
+    services.render->Sprites().LoadDefinitions(text.value_or(""),
+                                               Enemies::EnemyObjects::SpritesPath);
+}
+
+// The current chapter's enemy in front of the crest, hidden until its animator shows a frame.
+void AddChapterEnemy(Engine::GameObject& page, const UiKit& kit, const SceneServices& services) {
+    EnsureEnemySprites(services);
+    Engine::Image& figure =
+        kit.Image(page, "ChapterEnemy", Box::At({0.5f, 0.5f}, {0, 50}, {220, 220}), EnemySprite);
+    figure.SetRaycastTarget(false);
+    figure.SetEnabled(false);
+    auto& animator = figure.Owner().AddComponent<Engine::Animator>();
+    if (services.render) {
+        Engine::SpriteLibrary& sprites = services.render->Sprites();
+        animator.BindSprite(figure, [&figure, &sprites](const std::string& name) {
+            figure.SetSprite(sprites.Get(name));
+            figure.SetEnabled(true);
+        });
+    }
+    figure.Owner().AddComponent<Controllers::EnemyOnMenuController>(Engine::Ref(animator));
+}
+
+Engine::Button& FillBattlePage(Engine::GameObject& page, const UiKit& kit, const UiContent& content,
+                               const SceneServices& services) {
     kit.Label(page, "Title", Box::At({0.5f, 1}, {0, -60}, {520, 70}), content.Text("Title"), 48,
               Engine::Color::FromBytes(255, 226, 122));
     kit.Image(page, "Crest", Box::At({0.5f, 0.5f}, {0, 60}, {300, 300}), "Ui/Crest");
+    AddChapterEnemy(page, kit, services);
     auto& chapter = kit.Label(page, "Chapter", Box::At({0.5f, 0}, {0, 250}, {400, 50}), "", 34);
     auto& state = kit.Label(page, "State", Box::At({0.5f, 0}, {0, 205}, {400, 40}), "", 26,
                             Engine::Color::FromBytes(200, 210, 240));
@@ -166,7 +201,7 @@ void MenuObjects::Add(Engine::Scene& scene, const SceneServices& services) {
     }
     Engine::Ref<Controllers::BattlePageController> battlePage;
     if (pages.size() > 1) {
-        Engine::Button& battle = FillBattlePage(pages[1]->Owner(), kit, content);
+        Engine::Button& battle = FillBattlePage(pages[1]->Owner(), kit, content, services);
         Engine::Image& finger =
             kit.Image(battle.Owner(), "Finger", Box::At({0.5f, 1}, {0, 40}, {64, 64}), "Ui/Finger");
         finger.SetRaycastTarget(false);

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/RectTransform.h"
+#include "Engine/Ui/Text.h"
 #include "Scripts/Concretes/Controllers/HealthBarController.h"
+#include "Scripts/Concretes/Controllers/PlayerController.h"
+#include "Scripts/Concretes/Handlers/InGameCoinSpriteAnimationHandler.h"
 #include "Scripts/Concretes/Helpers/Events/EventBinding.h"
 #include "Scripts/Concretes/Helpers/Events/GameStateEvent.h"
 #include "Scripts/Concretes/Helpers/Events/PlayerHealthEvent.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
+#include "Scripts/Concretes/Managers/MenuManager.h"
 #include "Scripts/Concretes/Uis/BattleNavigationButton.h"
 #include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
@@ -153,6 +160,57 @@ TEST_F(MenuAndHudTest, ALostBattleShowsTheLosePanelWhoseButtonsWork) {
     }
     EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 0)
         << ::testing::PrintToString(Logs().Messages());
+}
+
+TEST_F(MenuAndHudTest, TheMenuServiceHoldsTheBattlePageTheTabsAndTheHeroPanel) {
+    Frames(120);
+    auto* menu = FindComponent<Managers::MenuManager>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->BattlePage(), nullptr);
+    EXPECT_NE(menu->NavigationMenuPageButtonManager(), nullptr);
+    ASSERT_NE(menu->HeroCardUiManager(), nullptr);
+    EXPECT_EQ(menu->HeroCardUiManager(), FindComponent<Uis::HeroCardUiManager>());
+}
+
+// The screen rectangle of a UI element: left, bottom, right, top.
+std::array<float, 4> ScreenBox(const Engine::GameObject& element) {
+    const auto corners = element.GetComponent<Engine::RectTransform>()->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+TEST_F(MenuAndHudTest, TheTopStripsChipsSitApartOnScreenAndShowTheirValues) {
+    EnterBattle();
+    const char* names[] = {"Coins", "ManaSpeed", "Wave", "Enemies", "SettingsButton"};
+    std::vector<std::array<float, 4>> boxes;
+    for (const char* name : names) {
+        const Engine::GameObject* chip = Find(name);
+        ASSERT_NE(chip, nullptr) << name;
+        boxes.push_back(ScreenBox(*chip));
+        const auto& box = boxes.back();
+        EXPECT_GE(box[0], 0.0f) << name;
+        EXPECT_LE(box[2], 540.0f) << name;
+        EXPECT_GE(box[1], 960.0f - 42.0f) << name << " leaves the top strip";
+        EXPECT_LE(box[3], 960.0f) << name;
+    }
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+        EXPECT_LE(boxes[i][2], boxes[i + 1][0]) << names[i] << " overlaps " << names[i + 1];
+    }
+    // The coin flights land on the icon at the coin chip's left end.
+    auto* icon = FindComponent<Handlers::InGameCoinSpriteAnimationHandler>();
+    ASSERT_NE(icon, nullptr);
+    const auto iconBox = ScreenBox(icon->Owner());
+    const float iconX = (iconBox[0] + iconBox[2]) * 0.5f;
+    const float iconY = (iconBox[1] + iconBox[3]) * 0.5f;
+    EXPECT_GT(iconX, boxes[0][0]);
+    EXPECT_LT(iconX, (boxes[0][0] + boxes[0][2]) * 0.5f);
+    EXPECT_GT(iconY, boxes[0][1]);
+    EXPECT_LT(iconY, boxes[0][3]);
+
+    auto& player = *FindComponent<Controllers::PlayerController>();
+    const auto* speed = Find("ManaSpeed")->GetComponentInChildren<Engine::Text>();
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->GetText(),
+              std::to_string(static_cast<int>(std::lround(player.CurrentManaSpeed().Value()))));
 }
 
 }  // namespace

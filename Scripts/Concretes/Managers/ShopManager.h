@@ -14,8 +14,7 @@
 #include "Scripts/Abstracts/Services/IShopService.h"
 #include "Scripts/Concretes/Uis/ExtraNodeBuyingButton.h"
 #include "Scripts/Concretes/Uis/FightButton.h"
-#include "Scripts/Concretes/Uis/ManaSpeedButton.h"
-#include "Scripts/Concretes/Uis/MoreManaButton.h"
+#include "Scripts/Concretes/Uis/ManaUpgradeButton.h"
 #include "Scripts/Concretes/Uis/SoldierUpgradeButton.h"
 
 namespace Quillbarrow::Managers {

@@ -19,11 +19,20 @@ void InGameCoinDisplay::OnDisable() {
 }
 
 void InGameCoinDisplay::InsideAttachEventProcess(int value) {
+    BeginCount(value);
+    EndSequence(value);
+}
+
+int InGameCoinDisplay::BeginCount(int value) {
     KillRunning();
     const int start = ShownNumber();
     _currentSequence = Engine::Tweens::NewSequence();
     _currentSequence.BindTo(Lifetime());
     StartCount(start, value);
+    return start;
+}
+
+void InGameCoinDisplay::EndSequence(int value) {
     _currentSequence.AppendCallback([this, value] { AppendCallback(value); });
 }
 

@@ -21,14 +21,21 @@ protected:
     virtual void InsideAttachEventProcess(int value);
     virtual void AppendCallback(int value);
 
+    // Stops what runs, makes a new sequence and starts counting to value; the number it starts
+    // from.
+    int BeginCount(int value);
+    // Closes the sequence with the callback that writes value.
+    void EndSequence(int value);
     // Stops the count and the sequence without completing them.
     void KillRunning();
-    // The number the text shows now; 0 when it is not a whole number.
-    [[nodiscard]] int ShownNumber() const;
-    void StartCount(int start, int value);
 
     Engine::Tween _currentTween;
     Engine::Sequence _currentSequence;
+
+private:
+    // The number the text shows now; 0 when it is not a whole number.
+    [[nodiscard]] int ShownNumber() const;
+    void StartCount(int start, int value);
 };
 
 }  // namespace Quillbarrow::Uis

@@ -9,6 +9,7 @@
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Audio/AudioModule.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Di/Container.h"
 #include "Engine/Di/Installer.h"
 #include "Engine/Di/SceneContext.h"
@@ -145,6 +146,7 @@ struct UiFakes {
     FakeLevelService levels;
     FakeWallet wallet;
     FakePlayerController player;
+    Engine::Resources resources{Engine::Resources::DefaultContentRoot()};  // the game's content
 };
 
 // A scene with a scene context whose services are fakes (the saved store is real), on the fake
@@ -178,6 +180,7 @@ protected:
         c.BindInstance<Abstracts::DataContainers::IPlayerDataContainer>(wallet);
         c.BindInstance<Engine::AudioModule>(*_audio);
         c.BindInstance<Abstracts::Controllers::IPlayerController>(player);
+        c.BindInstance<Engine::Resources>(resources);
         c.BindNew<Abstracts::Services::ISaveLoadService, Managers::SaveLoadManager,
                   Abstracts::DataAccessLayers::IDataSaveLoadDal>();
         c.BindInstance<Engine::Preferences>(Store());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,9 +9,11 @@
 #include "Scripts/Concretes/Controllers/HealthBarController.h"
 #include "Scripts/Concretes/Controllers/WaveInfoPanelController.h"
 #include "Scripts/Concretes/Controllers/WinLosePanelController.h"
+#include "Scripts/Concretes/Handlers/InGameCoinSpriteAnimationHandler.h"
 #include "Scripts/Concretes/Uis/EnemyCountDisplay.h"
 #include "Scripts/Concretes/Uis/GemDisplay.h"
 #include "Scripts/Concretes/Uis/InGameCoinDisplay.h"
+#include "Scripts/Concretes/Uis/InGameCoinDisplayWithAnimation.h"
 #include "Scripts/Concretes/Uis/ManaSpeedDisplay.h"
 #include "Scripts/Concretes/Uis/WaveDisplay.h"
 #include "Tests/Scripts/TestSupport/UiSceneFixture.h"
@@ -226,6 +229,51 @@ TEST_F(CoinTest, ANewBalanceIsCountedToFromTheNumberShown) {
     wallet.inGame.SetValue(100);
     seen = Run(40);
     EXPECT_EQ(seen.back(), "100");
+}
+
+TEST_F(CoinTest, ARisingBalancePunchesTheIconAndTheLastValueLandsWithIt) {
+    Handlers::InGameCoinSpriteAnimationHandler* icon = nullptr;
+    wallet.inGame.SetValue(80);
+    Build([&](Engine::Scene& scene) {
+        auto& object = scene.CreateObject("Coins");
+        _text = &object.AddComponent<Engine::Text>();
+        icon =
+            &object.CreateChild("Icon").AddComponent<Handlers::InGameCoinSpriteAnimationHandler>();
+        object.AddComponent<Uis::InGameCoinDisplayWithAnimation>(_text, icon);
+    });
+    const auto scale = [&] { return icon->Transform().LocalScale().x; };
+    Run(50);
+    ASSERT_EQ(_text->GetText(), "80");
+    ASSERT_FLOAT_EQ(scale(), 1.0f);
+
+    wallet.inGame.SetValue(120);
+    float smallest = 1.0f;
+    for (int i = 0; i < 33; ++i) {  // 0.55 s: the count is done, the punch is not
+        Frames(1);
+        smallest = std::min(smallest, scale());
+    }
+    EXPECT_LT(smallest, 0.9f);
+    EXPECT_EQ(_text->GetText(), "120");
+    Frames(10);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_EQ(_text->GetText(), "120");
+
+    // A drop counts down without a punch; a drop that cuts a punch short restores the icon.
+    wallet.inGame.SetValue(90);
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        ASSERT_FLOAT_EQ(scale(), 1.0f) << "frame " << i;
+    }
+    EXPECT_EQ(_text->GetText(), "90");
+    wallet.inGame.SetValue(150);
+    Frames(6);
+    ASSERT_LT(scale(), 1.0f);
+    ASSERT_GT(std::stoi(_text->GetText()), 91);
+    wallet.inGame.SetValue(91);  // below the number shown
+    Frames(1);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    Run(40);
+    EXPECT_EQ(_text->GetText(), "91");
 }
 
 TEST_F(CoinTest, ADisplayGoneMidCountLeavesNothingBehind) {

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Reactive/DisposableBag.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Scripts/Concretes/Controllers/EnemyOnMenuController.h"
 #include "Scripts/Concretes/Controllers/InMenuNewChapterUnlockController.h"
 #include "Scripts/Concretes/Controllers/LoadingCanvasController.h"
 #include "Scripts/Concretes/Helpers/Events/BattleButtonPressEvent.h"
 #include "Scripts/Concretes/Managers/NavigationMenuPageButtonManager.h"
+#include "Scripts/Concretes/ScriptableObjects/ChapterDataContainerSO.h"
 #include "Scripts/Concretes/Uis/BattleNavigationButton.h"
 #include "Scripts/Concretes/Uis/ChapterStateTextDisplay.h"
 #include "Tests/Scripts/TestSupport/UiSceneFixture.h"
@@ -273,6 +276,41 @@ TEST_F(UiSceneFixture, ChapterTextsAndTheNewChapterNotice) {
     Seconds(0.5);
     EXPECT_FLOAT_EQ(notice->Alpha(), 0.0f);
     EXPECT_FALSE(notice->Interactable());
+}
+
+TEST_F(UiSceneFixture, TheMenuEnemyPlaysTheChapterAnimationOnceTheChapterIsKnown) {
+    using ScriptableObjects::ChapterDataContainerSO;
+    auto second = resources.Load<ChapterDataContainerSO>("ChapterDataContainers/Chapter2");
+    ASSERT_NE(second, nullptr);
+    auto broken = ChapterDataContainerSO::LoadResource(
+        R"({"_chapterAnimator": "Animators/Nowhere",
+            "_levels": ["LevelDataContainers/Chapter1/Level1"]})",
+        "Broken.json", resources);
+    struct Case {
+        ChapterDataContainerSO* chapter;
+        const char* clip;  // empty: no animation given
+    };
+    for (const Case& c : {Case{second.get(), "SkeletonIdle"}, Case{broken.get(), ""}}) {
+        SCOPED_TRACE(c.chapter->File());
+        Logs().Clear();
+        levels.chapter = nullptr;
+        Engine::Animator* animator = nullptr;
+        Build([&](Engine::Scene& scene) {
+            animator = &scene.CreateObject("Enemy").AddComponent<Engine::Animator>();
+            animator->Owner().AddComponent<Controllers::EnemyOnMenuController>();  // finds it
+        });
+        Frames(10);  // the saved progress is not read yet
+        EXPECT_EQ(animator->Controller(), nullptr);
+        levels.chapter = c.chapter;
+        Frames(3);
+        if (*c.clip) {
+            ASSERT_NE(animator->CurrentClip(), nullptr);
+            EXPECT_EQ(animator->CurrentClip()->Name(), c.clip);
+        } else {
+            EXPECT_EQ(animator->Controller(), nullptr);
+            EXPECT_TRUE(Logs().Contains("Broken.json: _chapterAnimator"));
+        }
+    }
 }
 
 }  // namespace

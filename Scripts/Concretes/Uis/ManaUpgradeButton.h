@@ -7,11 +7,18 @@
 
 namespace Quillbarrow::Uis {
 
-// Sells the next mana regeneration speed. _prices holds an entry per speed level; the
-// first level is never bought.
-class ManaSpeedButton final : public Abstracts::Uis::BaseShopButton {
+// Which of the player's mana upgrades a button sells.
+enum class ManaUpgrade {
+    Capacity,  // more mana, and the pool filled
+    Speed,     // faster regeneration
+};
+
+// Sells the next level of one mana upgrade. _prices holds an entry per level; the first level
+// is never bought.
+template <ManaUpgrade Kind>
+class ManaUpgradeButton final : public Abstracts::Uis::BaseShopButton {
 public:
-    explicit ManaSpeedButton(std::vector<int> prices = {}) : _prices(std::move(prices)) {}
+    explicit ManaUpgradeButton(std::vector<int> prices = {}) : _prices(std::move(prices)) {}
 
     void Constructor(Abstracts::Controllers::IPlayerController& playerController,
                      Abstracts::DataContainers::IPlayerDataContainer& playerDataContainer) {
@@ -20,7 +27,7 @@ public:
     }
     void Inject(Engine::Injector& injector) override {
         BaseButton::Inject(injector);
-        injector.Invoke(*this, &ManaSpeedButton::Constructor);
+        injector.Invoke(*this, &ManaUpgradeButton::Constructor);
     }
 
     [[nodiscard]] std::optional<int> CurrentPrice() const override;
@@ -32,5 +39,11 @@ private:
     std::vector<int> _prices;
     Abstracts::Controllers::IPlayerController* _playerController = nullptr;
 };
+
+using MoreManaButton = ManaUpgradeButton<ManaUpgrade::Capacity>;
+using ManaSpeedButton = ManaUpgradeButton<ManaUpgrade::Speed>;
+
+extern template class ManaUpgradeButton<ManaUpgrade::Capacity>;
+extern template class ManaUpgradeButton<ManaUpgrade::Speed>;
 
 }  // namespace Quillbarrow::Uis
