@@ -15,6 +15,8 @@
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Ui/UiModule.h"
 #include "Scenes/Audio/SoundManagerObject.h"
+#include "Scenes/Board/BoardObjects.h"
+#include "Scenes/Chain/ChainObjects.h"
 #include "Scenes/Hud/HudObjects.h"
 #include "Scenes/Levels/LevelObjects.h"
 #include "Scenes/SceneContextObject.h"
@@ -27,10 +29,11 @@ namespace {
 
 using namespace Quillbarrow;
 
-// A battle scene holding only the HUD and the services it reads (game state, sounds, levels),
-// settled, on the fake clock.
+// A battle scene holding the HUD and the services it reads (game state, sounds, levels, and the
+// player's mana, which needs the board), settled, on the fake clock. Without the HUD it gives the
+// frame the HUD's cost is measured against.
 struct HudRun {
-    explicit HudRun(std::unique_ptr<Engine::IRenderBackend> backend)
+    explicit HudRun(std::unique_ptr<Engine::IRenderBackend> backend, bool withHud = true)
         : data(std::filesystem::temp_directory_path() / "qb-hud-bench"),
           runtime(std::make_unique<Engine::FakeClock>()) {
         std::filesystem::remove_all(data);
@@ -44,7 +47,7 @@ struct HudRun {
         Systems::GameSystemSchedule::CreateDefaultWorld(runtime);
         Engine::Runtime* owner = &runtime;
         runtime.Scenes().Register(
-            {"Game", 1, [owner](Engine::Scene& scene) {
+            {"Game", 1, [owner, withHud](Engine::Scene& scene) {
                  const Scenes::SceneServices services{owner->GetResources(),
                                                       owner->FindModule<Engine::AudioModule>(),
                                                       owner->FindModule<Engine::RenderModule>(),
@@ -53,7 +56,11 @@ struct HudRun {
                  Scenes::Levels::LevelObjects::Add(scene, services);
                  scene.CreateObject("GameManager").AddComponent<Managers::GameManager>();
                  Scenes::Audio::SoundManagerObject::Add(scene, services);
-                 Scenes::Hud::HudObjects::Add(scene, services);
+                 Scenes::Board::BoardObjects::Add(scene, services);
+                 Scenes::Chain::ChainObjects::Add(scene, services);
+                 if (withHud) {
+                     Scenes::Hud::HudObjects::Add(scene, services);
+                 }
              }});
         runtime.Scenes().LoadSceneAsync("Game");
         runtime.RunFrames(240);  // covers lifted, level started, first banner gone
@@ -81,6 +88,16 @@ void BM_HudFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);
+
+// The same scene without the HUD: BM_HudFrame less this is the HUD's per-frame cost.
+void BM_HudlessFrame(benchmark::State& state) {
+    HudRun run(std::make_unique<Engine::HeadlessRenderer>(), false);
+    run.Frame(900.0f);
+    for (auto _ : state) {
+        run.Frame(900.0f);
+    }
+}
+BENCHMARK(BM_HudlessFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn into pixels: text is rasterized only when it changed.
 void BM_HudFrameDrawn(benchmark::State& state) {

@@ -81,7 +81,7 @@ void EnsureEnemySprites(const SceneServices& services) {
 void AddChapterEnemy(Engine::GameObject& page, const UiKit& kit, const SceneServices& services) {
     EnsureEnemySprites(services);
     Engine::Image& figure =
-        kit.Image(page, "ChapterEnemy", Box::At({0.5f, 0.5f}, {0, 50}, {220, 220}), EnemySprite);
+        kit.Image(page, "ChapterEnemy", Box::At({0.5f, 0.5f}, {0, 0}, {220, 220}), EnemySprite);
     figure.SetRaycastTarget(false);
     figure.SetEnabled(false);
     auto& animator = figure.Owner().AddComponent<Engine::Animator>();

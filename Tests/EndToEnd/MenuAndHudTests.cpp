@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "Scripts/Concretes/Controllers/HealthBarController.h"
 #include "Scripts/Concretes/Controllers/PlayerController.h"
 #include "Scripts/Concretes/Handlers/InGameCoinSpriteAnimationHandler.h"
+#include "Scripts/Concretes/Helpers/ConstHelper.h"
 #include "Scripts/Concretes/Helpers/Events/EventBinding.h"
 #include "Scripts/Concretes/Helpers/Events/GameStateEvent.h"
 #include "Scripts/Concretes/Helpers/Events/PlayerHealthEvent.h"
@@ -58,6 +60,23 @@ protected:
             }
         }
         return nullptr;
+    }
+    // The active button of that name below the named object.
+    Engine::Button* ButtonUnder(const std::string& parent, const std::string& name) {
+        for (auto* button : Rt().Scenes().ActiveScene()->FindAll<Engine::Button>()) {
+            for (auto* up = button->Owner().Parent(); up; up = up->Parent()) {
+                if (up->Name() == parent && button->Owner().Name() == name &&
+                    button->IsActiveAndEnabled()) {
+                    return button;
+                }
+            }
+        }
+        return nullptr;
+    }
+    float AlphaOf(const std::string& name) {
+        const Engine::GameObject* object = Find(name);
+        const auto* group = object ? object->GetComponent<Engine::CanvasGroup>() : nullptr;
+        return group ? group->Alpha() : -1.0f;
     }
     bool RunUntilScene(const char* name) {
         return RunUntil([&] { return SceneName() == name; });
@@ -211,6 +230,53 @@ TEST_F(MenuAndHudTest, TheTopStripsChipsSitApartOnScreenAndShowTheirValues) {
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(speed->GetText(),
               std::to_string(static_cast<int>(std::lround(player.CurrentManaSpeed().Value()))));
+}
+
+TEST_F(MenuAndHudTest, TheMenuSettingsPanelAndTheNewChapterNoticeOpenAndClose) {
+    Frames(120);
+    Tap(*ButtonNamed("SettingsButton"));
+    Frames(30);
+    EXPECT_FLOAT_EQ(AlphaOf("SettingsPanel"), 1.0f);
+    Screenshot("menu-settings");
+    Tap(*ButtonUnder("SettingsPanel", "Close"));
+    Frames(30);
+    EXPECT_FLOAT_EQ(AlphaOf("SettingsPanel"), 0.0f);
+
+    // The first level of the second chapter, never announced.
+    Rt().GetModule<Engine::Preferences>().SetString(
+        Helpers::ConstHelper::ChapterLevelKey,
+        R"({"ChapterCount":1,"EndlessChapterCount":1,"LevelCount":0})");
+    ASSERT_TRUE(StartGame("Menu"));
+    Frames(60);
+    EXPECT_FLOAT_EQ(AlphaOf("NewChapterNotice"), 1.0f);
+    Engine::Button* close = ButtonUnder("NewChapterNotice", "Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->Interactable());
+    Frames(60);  // the cover lifts
+    Screenshot("menu-new-chapter");
+    Frames(120);
+    ASSERT_TRUE(close->Interactable());
+    Tap(*close);
+    Frames(30);
+    EXPECT_FLOAT_EQ(AlphaOf("NewChapterNotice"), 0.0f);
+    Tap(*ButtonNamed("BattleButton"));  // the menu takes taps again
+    EXPECT_TRUE(RunUntilScene("Game"));
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 0)
+        << ::testing::PrintToString(Logs().Messages());
+}
+
+TEST_F(MenuAndHudTest, AWonBattleShowsTheWinPanelWhoseButtonLeadsToTheMenu) {
+    EnterBattle();
+    FindComponent<Managers::GameManager>()->GameState().SetValue(GameState::Win);
+    Frames(40);
+    Screenshot("battle-won");
+    Engine::Button* next = ButtonNamed("CONTINUE");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->IsInteractable());
+    EXPECT_EQ(ButtonNamed("RETRY"), nullptr) << "the lose panel stays hidden";
+    Tap(*next);
+    ASSERT_TRUE(RunUntilScene("Loading"));
+    ASSERT_TRUE(RunUntilScene("Menu"));
 }
 
 }  // namespace
