@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,7 +19,6 @@
 #include "Engine/Physics2D/Physics2DModule.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderModule.h"
-#include "Engine/Storage/Preferences.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Ui/UiModule.h"
 #include "Scenes/SceneRegistry.h"
@@ -44,8 +41,7 @@
 #include "Scripts/Ecs/Components/Projectiles/ProjectileVisualReference.h"
 #include "Scripts/Ecs/Systems/Enemies/EnemySpawnerSetDataSystem.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
-#include "Tests/EndToEnd/FinishedTutorials.h"
-#include "Tests/EndToEnd/Support/GameFixture.h"
+#include "Tests/EndToEnd/Support/BattleFixture.h"
 #include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
@@ -53,91 +49,9 @@ namespace {
 
 using Enums::GameState;
 
-constexpr int Width = 540;
-constexpr int Height = 960;
-
-// The battle scene with the windowed app's input road: SDL's event queue, drained by the event
-// pump into the SDL pointer source, the input system and the UI's pointer; drawn offscreen.
-class ProjectileEndToEndTest : public GameFixture {
-protected:
-    // A player who has finished the battle tutorials: nothing leads or takes the input.
-    ProjectileEndToEndTest() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
-    template <class T>
-    T& Find() {
-        T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
-        EXPECT_NE(found, nullptr);
-        return *found;
-    }
-    GameState State() { return Find<Managers::GameManager>().GameState().Value(); }
-
-    // Mouse events as SDL queues them: window pixels, origin at the top left.
-    void Mouse(Uint32 type, Engine::Float2 at) {
-        SDL_Event event{};
-        event.type = type;
-        const int x = static_cast<int>(at.x);
-        const int y = Height - static_cast<int>(at.y);
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.which = 0;
-            event.motion.x = x;
-            event.motion.y = y;
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.which = 0;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
-    void Click(Engine::Float2 at) {
-        Mouse(SDL_MOUSEBUTTONDOWN, at);
-        Frames(1);
-        Mouse(SDL_MOUSEBUTTONUP, at);
-        Frames(1);
-    }
-    // The screen point of a UI object's centre (game pixels, y up).
-    Engine::Float2 CentreOf(const char* name) {
-        for (auto* rect : Rt().Scenes().ActiveScene()->FindAll<Engine::RectTransform>()) {
-            if (rect->Owner().Name() == name) {
-                const auto corners = rect->WorldCorners();
-                return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-            }
-        }
-        ADD_FAILURE() << "no " << name;
-        return {};
-    }
-    Engine::Float2 ScreenOfCell(int x, int y) {
-        auto* node = Find<Managers::GridManager>().RuntimeNodes().At(x, y);
-        const Engine::Float3 screen =
-            Engine::Camera::Main()->WorldToScreenPoint(node->Transform().Position());
-        return {screen.x, screen.y};
-    }
-    Abstracts::Controllers::ICardController* CardAt(int x, int y) {
-        return Find<Managers::GridManager>().RuntimeNodes().At(x, y)->CurrentCard();
-    }
-    // The board is full and the shop stands open before the first wave.
-    void ReachTheFirstShop() {
-        Rt().Scenes().LoadSceneAsync("Game");
-        Frames(1);
-        ASSERT_TRUE(Rt().RunUntil([&] { return State() == GameState::Stop; }, 600));
-        Frames(70);  // the panel's slide
-        ASSERT_TRUE(Find<Managers::ShopManager>().IsOpen());
-    }
-    // The frame as a player sees it, saved (and looked at when the scene's look changes).
-    void Shot(const std::string& name) {
-        std::string error;
-        ASSERT_TRUE(Screen().SavePng(DataDirectory() / (name + ".png"), error)) << error;
-        if (const char* keep = std::getenv("QB_SHOT_DIR")) {  // to look at them by hand
-            ASSERT_TRUE(Screen().SavePng(std::filesystem::path(keep) / (name + ".png"), error));
-        }
-    }
-};
-
 // What the battle world needs of the enemies' side, made by hand: standing enemies, and the
 // board's grid where the scene does not bake one.
-class ProjectileBattleTest : public ProjectileEndToEndTest {
+class ProjectileBattleTest : public BattleFixture {
 protected:
     Engine::Ecs::World& World() { return Rt().GetModule<Engine::Ecs::World>(); }
     void AddGrid() {

@@ -8,7 +8,7 @@
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/ShopManager.h"
 #include "Tests/EndToEnd/FinishedTutorials.h"
-#include "Tests/EndToEnd/Support/GameFixture.h"
+#include "Tests/EndToEnd/Support/BattleFixture.h"
 #include "Tests/EndToEnd/Support/ScriptedPlayer.h"
 
 namespace Quillbarrow::Tests {
@@ -18,16 +18,10 @@ using Enums::GameState;
 
 // Walks the screens a player meets, tapping through SDL's event queue, and saves each one
 // (tools/screenshots collects them). Each step checks it reached its screen.
-class ScreenTourTest : public GameFixture {
+class ScreenTourTest : public BattleFixture {
 protected:
-    ScreenTourTest() { MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
-    template <class T>
-    T& Get() {
-        T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
-        EXPECT_NE(found, nullptr);
-        return *found;
-    }
-    GameState State() { return Get<Managers::GameManager>().GameState().Value(); }
+    // The menu's tutorials are done too: the tour meets no finger.
+    ScreenTourTest() { MarkMenuTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
 };
 
 TEST_F(ScreenTourTest, TheMenuAndItsHeroPanel) {
@@ -44,7 +38,7 @@ TEST_F(ScreenTourTest, TheShopTheWaveAndAChainBeingDrawn) {
     ASSERT_TRUE(StartGame("Game"));
     ASSERT_TRUE(RunUntil([&] { return State() == GameState::Stop; }));
     Frames(70);
-    ASSERT_TRUE(Get<Managers::ShopManager>().IsOpen());
+    ASSERT_TRUE(Find<Managers::ShopManager>().IsOpen());
     SaveScreenshot("battle-shop.png");
 
     TapOn(*Find("FightButton"));
@@ -53,10 +47,11 @@ TEST_F(ScreenTourTest, TheShopTheWaveAndAChainBeingDrawn) {
     SaveScreenshot("battle-wave.png");
 
     ScriptedPlayer greedy(ScriptedPlayer::Strategy::Greedy);
-    auto& player = Get<Controllers::PlayerController>();
-    const auto chain = greedy.NextChain(Get<Managers::GridManager>(), player.CurrentMana().Value());
+    auto& player = Find<Controllers::PlayerController>();
+    const auto chain =
+        greedy.NextChain(Find<Managers::GridManager>(), player.CurrentMana().Value());
     ASSERT_GE(chain.size(), 2u);
-    const auto& grid = Get<Managers::GridManager>();
+    const auto& grid = Find<Managers::GridManager>();
     PressAt(ScreenPointOfWorld(grid.NodeAt(chain[0].x, chain[0].y)->Transform().Position()));
     for (std::size_t i = 1; i < chain.size(); ++i) {
         MoveTo(ScreenPointOfWorld(grid.NodeAt(chain[i].x, chain[i].y)->Transform().Position()));

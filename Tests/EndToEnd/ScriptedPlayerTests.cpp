@@ -12,8 +12,7 @@
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/ShopManager.h"
 #include "Scripts/Concretes/ScriptableObjects/SoldierDataContainerSO.h"
-#include "Tests/EndToEnd/FinishedTutorials.h"
-#include "Tests/EndToEnd/Support/GameFixture.h"
+#include "Tests/EndToEnd/Support/BattleFixture.h"
 #include "Tests/EndToEnd/Support/ScriptedPlayer.h"
 
 namespace Quillbarrow::Tests {
@@ -23,28 +22,19 @@ using Enums::GameState;
 using Strategy = ScriptedPlayer::Strategy;
 
 // The battle with the first wave started by the shop's fight button, for the scripted player.
-class ScriptedPlayerTest : public GameFixture {
+class ScriptedPlayerTest : public BattleFixture {
 protected:
-    ScriptedPlayerTest() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
-    template <class T>
-    T& Get() {
-        T* found = Rt().Scenes().ActiveScene()->FindFirst<T>();
-        EXPECT_NE(found, nullptr);
-        return *found;
-    }
-    GameState State() { return Get<Managers::GameManager>().GameState().Value(); }
-
     void StartTheFirstWave() {
         ASSERT_TRUE(StartGame("Game"));
         ASSERT_TRUE(RunUntil([&] { return State() == GameState::Stop; }));
         Frames(70);  // the shop's slide
-        ASSERT_TRUE(Get<Managers::ShopManager>().IsOpen());
+        ASSERT_TRUE(Find<Managers::ShopManager>().IsOpen());
         TapOn(*Find("FightButton"));
         ASSERT_EQ(State(), GameState::Start);
         Frames(70);
     }
     const ScriptableObjects::SoldierDataContainerSO* KindAt(Engine::Int2 cell) {
-        auto* card = Get<Managers::GridManager>().NodeAt(cell.x, cell.y)->CurrentCard();
+        auto* card = Find<Managers::GridManager>().NodeAt(cell.x, cell.y)->CurrentCard();
         return card ? card->SoldierDataContainer() : nullptr;
     }
 };
@@ -60,11 +50,11 @@ TEST_P(ScriptedChainTest, EachStrategysChainIsTakenWholeByTheGame) {
         Engine::StdRandomSource seeded(20261227);
         Engine::ScopedRandomSource random(seeded);
         StartTheFirstWave();
-        auto& player = Get<Controllers::PlayerController>();
+        auto& player = Find<Controllers::PlayerController>();
         ScriptedPlayer scripted(GetParam(), 7);
         ScriptedPlayer::Chain chain;
         for (int attempt = 0; attempt < 20 && chain.empty(); ++attempt) {
-            chain = scripted.NextChain(Get<Managers::GridManager>(), player.CurrentMana().Value());
+            chain = scripted.NextChain(Find<Managers::GridManager>(), player.CurrentMana().Value());
         }
         ASSERT_EQ(!chain.empty(), draws);
         if (chain.empty()) {
@@ -77,7 +67,8 @@ TEST_P(ScriptedChainTest, EachStrategysChainIsTakenWholeByTheGame) {
                 EXPECT_LE(std::abs(chain[i].x - chain[i - 1].x), 1);
                 EXPECT_LE(std::abs(chain[i].y - chain[i - 1].y), 1);
             }
-            auto* card = Get<Managers::GridManager>().NodeAt(chain[i].x, chain[i].y)->CurrentCard();
+            auto* card =
+                Find<Managers::GridManager>().NodeAt(chain[i].x, chain[i].y)->CurrentCard();
             cards.emplace_back(card);
             cost += card->SoldierDataContainer()->Mana();
         }
@@ -100,8 +91,8 @@ TEST_F(ScriptedPlayerTest, TheGreedyChainIsOneThatHelps) {
     Engine::StdRandomSource seeded(99);
     Engine::ScopedRandomSource random(seeded);
     StartTheFirstWave();
-    const auto& grid = Get<Managers::GridManager>();
-    const float mana = Get<Controllers::PlayerController>().CurrentMana().Value();
+    const auto& grid = Find<Managers::GridManager>();
+    const float mana = Find<Controllers::PlayerController>().CurrentMana().Value();
     const auto kindOf = [&](const ScriptedPlayer::Chain& chain) {
         return chain.empty() ? SoldierType::None : KindAt(chain.front())->SoldierType();
     };
