@@ -16,6 +16,7 @@
 #include "Engine/Tween/TweenManager.h"
 #include "Scripts/Concretes/Controllers/PlayerController.h"
 #include "Tests/Scripts/Chain/ChainFakes.h"
+#include "Tests/Scripts/Chain/ChainServices.h"
 #include "Tests/Support/RuntimeFixture.h"
 
 namespace Quillbarrow::Tests::Chain {
@@ -23,24 +24,11 @@ namespace Quillbarrow::Tests::Chain {
 constexpr int CellLayer = 8;
 constexpr float Pitch = 1.1f;
 
-struct ChainServices {
-    FakeInput input;
-    FakeSound sound;
-    FakeCardService cards{sound};
-    FakeGrid grid;
-    FakeLevelService level;
-};
-
 class ChainInstaller final : public Engine::Installer {
 public:
     explicit ChainInstaller(ChainServices& services) : _services(services) {}
     void InstallBindings(Engine::Container& container) override {
-        container.BindRuntimeServices();
-        container.BindInstance<Abstracts::Inputs::IInputReader>(_services.input);
-        container.BindInstance<Abstracts::Services::ISoundService>(_services.sound);
-        container.BindInstance<Abstracts::Services::ICardService>(_services.cards);
-        container.BindInstance<Abstracts::Services::IGridService>(_services.grid);
-        container.BindInstance<Abstracts::Services::ILevelService>(_services.level);
+        BindChainServices(container, _services);
     }
 
 private:

@@ -20,6 +20,7 @@
 #include "Scripts/Concretes/Tutorials/Level1TutorialController.h"
 #include "Scripts/Concretes/Tutorials/TutorialManager.h"
 #include "Tests/Scripts/Chain/ChainFakes.h"
+#include "Tests/Scripts/Chain/ChainServices.h"
 #include "Tests/Scripts/Tutorials/TutorialFakes.h"
 #include "Tests/Support/RuntimeFixture.h"
 
@@ -28,12 +29,7 @@ namespace Quillbarrow::Tests::Tutorials {
 using Enums::GameState;
 using Models::WaveInfoModel;
 
-struct TutorialServices {
-    Chain::FakeInput input;
-    Chain::FakeSound sound;
-    Chain::FakeCardService cards{sound};
-    Chain::FakeGrid grid;
-    Chain::FakeLevelService level;
+struct TutorialServices : Chain::ChainServices {
     FakeSaveLoad saves;
     FakeGame game;
     FakeShop shop;
@@ -44,12 +40,7 @@ public:
     explicit TutorialInstaller(TutorialServices& services) : _services(services) {}
     void InstallBindings(Engine::Container& container) override {
         using namespace Abstracts::Services;
-        container.BindRuntimeServices();
-        container.BindInstance<Abstracts::Inputs::IInputReader>(_services.input);
-        container.BindInstance<ISoundService>(_services.sound);
-        container.BindInstance<ICardService>(_services.cards);
-        container.BindInstance<IGridService>(_services.grid);
-        container.BindInstance<ILevelService>(_services.level);
+        Chain::BindChainServices(container, _services);
         container.BindInstance<ISaveLoadService>(_services.saves);
         container.BindInstance<IGameService>(_services.game);
         container.BindInstance<IShopService>(_services.shop);
