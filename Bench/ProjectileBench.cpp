@@ -22,6 +22,7 @@
 #include "Scripts/Ecs/Components/Projectiles/ProjectileTag.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileVisualInitTag.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
+#include "Tests/Scripts/TestSupport/ProjectileTemplate.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ public:
         }
         _spawner = e.CreateEntity();
         e.AddComponent<ProjectileSpawnTag>(_spawner);
-        e.AddComponent(_spawner, ProjectileSpawnEntityData{MakeTemplate()});
+        e.AddComponent(_spawner, ProjectileSpawnEntityData{Tests::MakeProjectileTemplate(e)});
         e.AddBuffer<ProjectileSpawnDataBuffer>(_spawner);
         e.AddComponent<InitStateTag>(_spawner);
         _projectiles =
@@ -103,21 +104,6 @@ private:
     Engine::Float3 RandomPoint() {
         return {_random.Next(-FieldWidth / 2, FieldWidth / 2),
                 _random.Next(1.25f, 1.25f + _fieldHeight), 0};
-    }
-
-    Entity MakeTemplate() {
-        auto& e = _world.Entities();
-        const Entity prefab = e.CreateEntity();
-        e.AddComponent(prefab, LocalTransform{});
-        e.AddComponent<ProjectileTag>(prefab);
-        e.AddComponent(prefab, ProjectileData{});
-        e.AddComponent<ProjectileVisualInitTag>(prefab);
-        e.AddComponent(prefab, ProjectileLifeTimeData{0.0f, 5.0f});
-        e.AddBuffer<ProjectileDamageDataBuffer>(prefab);
-        e.AddComponent(prefab, EntityGridData{});
-        e.AddComponent<InitStateTag>(prefab);
-        e.MarkAsPrefab(prefab);
-        return prefab;
     }
 
     // Movement modes in turn (direct, forward, follow-target, one-target, boomerang), and

@@ -36,6 +36,7 @@
 #include "Scripts/Ecs/Components/Projectiles/ProjectileVisualInitTag.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileVisualReference.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
+#include "Tests/Scripts/TestSupport/ProjectileTemplate.h"
 #include "Tests/Support/RuntimeFixture.h"
 
 namespace Quillbarrow::Tests {
@@ -66,7 +67,7 @@ protected:
         e.AddComponent(grid, Components::Grids::NodeSpawnData{{}, 7, 7, 1.0f, {}});
         _spawner = e.CreateEntity();
         e.AddComponent<ProjectileSpawnTag>(_spawner);
-        e.AddComponent(_spawner, ProjectileSpawnEntityData{MakeTemplate()});
+        e.AddComponent(_spawner, ProjectileSpawnEntityData{Tests::MakeProjectileTemplate(e)});
         e.AddBuffer<ProjectileSpawnDataBuffer>(_spawner);
         e.AddComponent<InitStateTag>(_spawner);
         RaiseStart();
@@ -103,21 +104,6 @@ protected:
         Helpers::Events::GameStateEvent start;
         start.GameState = Enums::GameState::Start;
         Helpers::Events::EventBus<Helpers::Events::GameStateEvent>::Raise(start);
-    }
-
-    Entity MakeTemplate() {
-        auto& e = Entities();
-        const Entity prefab = e.CreateEntity();
-        e.AddComponent(prefab, Engine::Ecs::LocalTransform{});
-        e.AddComponent<ProjectileTag>(prefab);
-        e.AddComponent(prefab, ProjectileData{});
-        e.AddComponent<ProjectileVisualInitTag>(prefab);
-        e.AddComponent(prefab, ProjectileLifeTimeData{0.0f, 5.0f});
-        e.AddBuffer<ProjectileDamageDataBuffer>(prefab);
-        e.AddComponent(prefab, EntityGridData{});
-        e.AddComponent<InitStateTag>(prefab);
-        e.MarkAsPrefab(prefab);
-        return prefab;
     }
 
     void Fire(ProjectileName name, Float3 at, bool explosive = false) {

@@ -27,6 +27,7 @@
 #include "Scripts/Ecs/Components/Projectiles/ProjectileVisualInitTag.h"
 #include "Scripts/Ecs/Systems/Projectiles/ProjectileDynamicDamageBufferCleanerSystem.h"
 #include "Tests/Scripts/Ecs/BattleWorldFixture.h"
+#include "Tests/Scripts/TestSupport/ProjectileTemplate.h"
 
 namespace Quillbarrow::Tests {
 
@@ -87,27 +88,12 @@ protected:
         return enemy;
     }
 
-    // The projectile template as the scene bakes it.
-    Entity MakeTemplate() {
-        using namespace Components::Projectiles;
-        const Entity prefab = Entities().CreateEntity();
-        Entities().AddComponent(prefab, Engine::Ecs::LocalTransform{});
-        Entities().AddComponent<ProjectileTag>(prefab);
-        Entities().AddComponent(prefab, ProjectileData{});
-        Entities().AddComponent<ProjectileVisualInitTag>(prefab);
-        Entities().AddComponent(prefab, ProjectileLifeTimeData{0.0f, 5.0f});
-        Entities().AddBuffer<ProjectileDamageDataBuffer>(prefab);
-        Entities().AddComponent(prefab, Components::Generals::EntityGridData{});
-        Entities().AddComponent<Components::Generals::InitStateTag>(prefab);
-        Entities().MarkAsPrefab(prefab);
-        return prefab;
-    }
-
     Entity AddSpawner() {
         using namespace Components::Projectiles;
         const Entity spawner = Entities().CreateEntity();
         Entities().AddComponent<ProjectileSpawnTag>(spawner);
-        Entities().AddComponent(spawner, ProjectileSpawnEntityData{MakeTemplate()});
+        Entities().AddComponent(spawner,
+                                ProjectileSpawnEntityData{MakeProjectileTemplate(Entities())});
         Entities().AddBuffer<ProjectileSpawnDataBuffer>(spawner);
         Entities().AddComponent<Components::Generals::InitStateTag>(spawner);
         return spawner;
