@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Backends/Sdl/SdlTextures.h"
+
 namespace Quillbarrow::Engine {
 
 namespace {
@@ -67,26 +69,6 @@ float Dilated(const PixelImage& sprite, int x, int y, int margin) {
         }
     }
     return best;
-}
-
-SDL_Texture* Upload(SDL_Renderer* renderer, const PixelImage& image) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height, 32,
-        image.width * 4, SDL_PIXELFORMAT_RGBA8888);
-    if (!surface) {
-        return nullptr;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!argb) {
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
-    SDL_FreeSurface(argb);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    return texture;
 }
 
 }  // namespace
@@ -161,7 +143,10 @@ const SdlBakedLooks::Baked* SdlBakedLooks::Find(const SpriteDraw& draw,
         if (sprite.Empty()) {
             return nullptr;
         }
-        look.baked = {Upload(_renderer, Bake(sprite, draw, margin)), margin};
+        const PixelImage image = Bake(sprite, draw, margin);
+        look.baked = {
+            SdlTextures::CreateBlended(_renderer, image.pixels.data(), image.width, image.height),
+            margin};
     }
     return look.baked.texture ? &look.baked : nullptr;
 }

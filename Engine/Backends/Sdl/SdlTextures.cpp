@@ -11,22 +11,9 @@ constexpr std::uint64_t KeepUnusedFrames = 120;
 
 SDL_Texture* Create(SDL_Renderer* renderer, const PixelImage& image,
                     const std::vector<std::uint32_t>& pixels) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(pixels.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA8888);
-    if (!surface) {
-        return nullptr;
-    }
-    // ARGB is what the software renderer draws into: same-format blits take SDL's fast path.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!argb) {
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
-    SDL_FreeSurface(argb);
+    SDL_Texture* texture =
+        SdlTextures::CreateBlended(renderer, pixels.data(), image.width, image.height);
     if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     return texture;
@@ -97,6 +84,27 @@ SdlTextures::Pair SdlTextures::Upload(const PixelImage& image) {
     ++_uploads;
     return {Create(_renderer, image, image.pixels), Create(_renderer, image, silhouette),
             image.width, image.height};
+}
+
+SDL_Texture* SdlTextures::CreateBlended(SDL_Renderer* renderer, const std::uint32_t* pixels,
+                                        int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (!surface) {
+        return nullptr;
+    }
+    // ARGB is what the software renderer draws into: same-format blits take SDL's fast path.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
+    SDL_FreeSurface(argb);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
 }
 
 }  // namespace Quillbarrow::Engine

@@ -42,6 +42,11 @@ public:
     [[nodiscard]] int UploadCount() const { return _uploads; }
     [[nodiscard]] std::size_t SizedCount() const { return _sized.size(); }
 
+    // RGBA8888 pixels, row after row, as an alpha-blended texture; null when SDL cannot make it.
+    [[nodiscard]] static SDL_Texture* CreateBlended(SDL_Renderer* renderer,
+                                                    const std::uint32_t* pixels, int width,
+                                                    int height);
+
 private:
     struct Sized {
         Pair pair;
