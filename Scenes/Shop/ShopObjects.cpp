@@ -81,6 +81,31 @@ std::shared_ptr<SoldierDataContainerSO> Kind(const Helpers::ContentReader& conte
     return resources.Load<SoldierDataContainerSO>(path);
 }
 
+// The card-kind upgrades of the grid, in their order as children of the panel.
+struct SoldierUpgrade {
+    Uis::SoldierUpgradeButton* Managers::ShopManager::Buttons::*slot;
+    const char* name;
+    const char* label;
+    int column;
+    int row;
+    Color face;
+    const char* kindField;
+};
+constexpr SoldierUpgrade SoldierUpgrades[] = {
+    {&Managers::ShopManager::Buttons::Warrior, "WarriorUpgrade", "Warrior", 0, 0,
+     Color::FromBytes(176, 62, 62), "_warriorUpgrade"},
+    {&Managers::ShopManager::Buttons::Archer, "ArcherUpgrade", "Archer", 1, 0,
+     Color::FromBytes(52, 140, 78), "_archerUpgrade"},
+    {&Managers::ShopManager::Buttons::Wizard, "WizardUpgrade", "Wizard", 2, 0,
+     Color::FromBytes(112, 70, 176), "_wizardUpgrade"},
+    {&Managers::ShopManager::Buttons::Bonus, "BonusUpgrade", "Bonus", 0, 1,
+     Color::FromBytes(196, 112, 40), "_bonusUpgrade"},
+    {&Managers::ShopManager::Buttons::Heal, "HealUpgrade", "Heal", 1, 1,
+     Color::FromBytes(190, 70, 120), "_healUpgrade"},
+    {&Managers::ShopManager::Buttons::Gem, "GemUpgrade", "Coin", 2, 1,
+     Color::FromBytes(168, 136, 40), "_gemUpgrade"},
+};
+
 std::vector<int> Prices(const Helpers::ContentReader& content, const char* field) {
     std::vector<int> prices;
     for (const int price : content.Ints(field)) {
@@ -113,25 +138,11 @@ void ShopObjects::Add(Engine::Scene& scene, const SceneServices& services) {
     const Engine::Sprite coin =
         services.render ? services.render->Sprites().Get(CoinSprite) : Engine::Sprite();
     Managers::ShopManager::Buttons buttons;
-    using Uis::SoldierUpgradeButton;
-    buttons.Warrior = &AddUpgrade<SoldierUpgradeButton>(
-        panel, coin, "WarriorUpgrade", "Warrior", 0, 0, Color::FromBytes(176, 62, 62),
-        Kind(content, "_warriorUpgrade", resources));
-    buttons.Archer = &AddUpgrade<SoldierUpgradeButton>(panel, coin, "ArcherUpgrade", "Archer", 1, 0,
-                                                       Color::FromBytes(52, 140, 78),
-                                                       Kind(content, "_archerUpgrade", resources));
-    buttons.Wizard = &AddUpgrade<SoldierUpgradeButton>(panel, coin, "WizardUpgrade", "Wizard", 2, 0,
-                                                       Color::FromBytes(112, 70, 176),
-                                                       Kind(content, "_wizardUpgrade", resources));
-    buttons.Bonus = &AddUpgrade<SoldierUpgradeButton>(panel, coin, "BonusUpgrade", "Bonus", 0, 1,
-                                                      Color::FromBytes(196, 112, 40),
-                                                      Kind(content, "_bonusUpgrade", resources));
-    buttons.Heal = &AddUpgrade<SoldierUpgradeButton>(panel, coin, "HealUpgrade", "Heal", 1, 1,
-                                                     Color::FromBytes(190, 70, 120),
-                                                     Kind(content, "_healUpgrade", resources));
-    buttons.Gem = &AddUpgrade<SoldierUpgradeButton>(panel, coin, "GemUpgrade", "Coin", 2, 1,
-                                                    Color::FromBytes(168, 136, 40),
-                                                    Kind(content, "_gemUpgrade", resources));
+    for (const SoldierUpgrade& upgrade : SoldierUpgrades) {
+        buttons.*upgrade.slot = &AddUpgrade<Uis::SoldierUpgradeButton>(
+            panel, coin, upgrade.name, upgrade.label, upgrade.column, upgrade.row, upgrade.face,
+            Kind(content, upgrade.kindField, resources));
+    }
     buttons.MoreMana = &AddUpgrade<Uis::MoreManaButton>(panel, coin, "MoreManaButton", "Mana +", 0,
                                                         2, Color::FromBytes(44, 92, 190),
                                                         Prices(content, "_moreManaPrices"));
