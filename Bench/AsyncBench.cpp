@@ -41,6 +41,18 @@ void RunUntilAllResumed(AsyncWorld& world, const int& resumed) {
     }
 }
 
+void TimePerTask(benchmark::State& state) {
+    state.counters["time_per_task"] = benchmark::Counter(
+        TaskCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// What the timed frames allocated since the count before them.
+void AllocationsPerFrame(benchmark::State& state, std::size_t before) {
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(Quillbarrow::Bench::AllocationCount() - before) /
+        static_cast<double>(state.iterations());
+}
+
 // 10,000 pending delays of 0 to 999 ms, resumed over the next 60 frames: the scheduler's part.
 void BM_PendingDelaysResumed(benchmark::State& state) {
     AsyncWorld world;
@@ -56,8 +68,7 @@ void BM_PendingDelaysResumed(benchmark::State& state) {
         state.ResumeTiming();
         RunUntilAllResumed(world, resumed);
     }
-    state.counters["time_per_task"] = benchmark::Counter(
-        TaskCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TimePerTask(state);
 }
 BENCHMARK(BM_PendingDelaysResumed)->Unit(benchmark::kMillisecond);
 
@@ -71,8 +82,7 @@ void BM_DelayTaskLifetime(benchmark::State& state) {
         }
         RunUntilAllResumed(world, resumed);
     }
-    state.counters["time_per_task"] = benchmark::Counter(
-        TaskCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TimePerTask(state);
 }
 BENCHMARK(BM_DelayTaskLifetime)->Unit(benchmark::kMillisecond);
 
@@ -90,11 +100,8 @@ void BM_NextFrameSteadyState(benchmark::State& state) {
     for (auto _ : state) {
         world.runtime.RunFrame();
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Quillbarrow::Bench::AllocationCount() - before) /
-        static_cast<double>(state.iterations());
-    state.counters["time_per_task"] = benchmark::Counter(
-        TaskCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    AllocationsPerFrame(state, before);
+    TimePerTask(state);
 }
 BENCHMARK(BM_NextFrameSteadyState);
 
@@ -111,9 +118,7 @@ void BM_IdleFrameWithPendingDelays(benchmark::State& state) {
     for (auto _ : state) {
         world.runtime.RunFrame();
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Quillbarrow::Bench::AllocationCount() - before) /
-        static_cast<double>(state.iterations());
+    AllocationsPerFrame(state, before);
 }
 BENCHMARK(BM_IdleFrameWithPendingDelays);
 
