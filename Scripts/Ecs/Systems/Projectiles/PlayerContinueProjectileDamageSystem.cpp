@@ -6,32 +6,25 @@
 #include "Engine/Ecs/World.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyTag.h"
 #include "Scripts/Ecs/Components/Generals/EntityGridData.h"
-#include "Scripts/Ecs/Components/Generals/PauseStateTag.h"
 #include "Scripts/Ecs/Components/Generals/TakeDamageBuffer.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileContinueTag.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileDamageDataBuffer.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileData.h"
-#include "Scripts/Ecs/Components/Projectiles/ProjectileEnableDamageTag.h"
-#include "Scripts/Ecs/Components/Projectiles/ProjectilePlayerTag.h"
 #include "Scripts/Ecs/Systems/Grids/GridCacheSystem.h"
+#include "Scripts/Ecs/Systems/Projectiles/PlayerProjectileDamageQuery.h"
 #include "Scripts/Ecs/Systems/Projectiles/ProjectileCellWalk.h"
 
 namespace Quillbarrow::Systems::Projectiles {
 
 using namespace Components::Projectiles;
 using Components::Generals::EntityGridData;
-using Components::Generals::PauseStateTag;
 using Components::Generals::TakeDamageBuffer;
 using Engine::Ecs::LocalTransform;
 
 void PlayerContinueProjectileDamageSystem::OnCreate() {
     RequireForUpdate<Components::Enemies::EnemyTag>();
     _gridSystemHandle = GetWorld().GetExistingSystem<Grids::GridCacheSystem>();
-    _projectiles = GetEntityQuery(
-        Engine::Ecs::QueryDesc()
-            .WithAll<ProjectilePlayerTag, LocalTransform, ProjectileData, EntityGridData,
-                     ProjectileContinueTag, ProjectileEnableDamageTag, ProjectileDamageDataBuffer>()
-            .WithAbsentOrDisabled<PauseStateTag>());
+    _projectiles = GetEntityQuery(PlayerProjectileDamageQuery<ProjectileContinueTag>());
 }
 
 void PlayerContinueProjectileDamageSystem::OnUpdate() {

@@ -5,14 +5,12 @@
 #include "Scripts/Ecs/Components/Enemies/EnemyTag.h"
 #include "Scripts/Ecs/Components/Generals/DestroyTag.h"
 #include "Scripts/Ecs/Components/Generals/EntityGridData.h"
-#include "Scripts/Ecs/Components/Generals/PauseStateTag.h"
 #include "Scripts/Ecs/Components/Generals/TakeDamageBuffer.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileDamageDataBuffer.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileData.h"
-#include "Scripts/Ecs/Components/Projectiles/ProjectileEnableDamageTag.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileOneShotTag.h"
-#include "Scripts/Ecs/Components/Projectiles/ProjectilePlayerTag.h"
 #include "Scripts/Ecs/Systems/Grids/GridCacheSystem.h"
+#include "Scripts/Ecs/Systems/Projectiles/PlayerProjectileDamageQuery.h"
 #include "Scripts/Ecs/Systems/Projectiles/ProjectileCellWalk.h"
 
 namespace Quillbarrow::Systems::Projectiles {
@@ -20,18 +18,13 @@ namespace Quillbarrow::Systems::Projectiles {
 using namespace Components::Projectiles;
 using Components::Generals::DestroyTag;
 using Components::Generals::EntityGridData;
-using Components::Generals::PauseStateTag;
 using Components::Generals::TakeDamageBuffer;
 using Engine::Ecs::LocalTransform;
 
 void PlayerOneShotProjectileDamageSystem::OnCreate() {
     RequireForUpdate<Components::Enemies::EnemyTag>();
     _gridSystemHandle = GetWorld().GetExistingSystem<Grids::GridCacheSystem>();
-    _projectiles = GetEntityQuery(
-        Engine::Ecs::QueryDesc()
-            .WithAll<ProjectilePlayerTag, LocalTransform, ProjectileData, EntityGridData,
-                     ProjectileOneShotTag, ProjectileEnableDamageTag, ProjectileDamageDataBuffer>()
-            .WithAbsentOrDisabled<PauseStateTag>());
+    _projectiles = GetEntityQuery(PlayerProjectileDamageQuery<ProjectileOneShotTag>());
 }
 
 void PlayerOneShotProjectileDamageSystem::OnUpdate() {

@@ -4,16 +4,14 @@
 #include "Engine/Ecs/World.h"
 #include "Scripts/Ecs/Components/Generals/DestroyTag.h"
 #include "Scripts/Ecs/Components/Generals/EntityGridData.h"
-#include "Scripts/Ecs/Components/Generals/PauseStateTag.h"
 #include "Scripts/Ecs/Components/Generals/TakeDamageBuffer.h"
 #include "Scripts/Ecs/Components/Grids/NodeSpawnData.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileDamageDataBuffer.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileData.h"
-#include "Scripts/Ecs/Components/Projectiles/ProjectileEnableDamageTag.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileExplosiveData.h"
 #include "Scripts/Ecs/Components/Projectiles/ProjectileExplosiveTag.h"
-#include "Scripts/Ecs/Components/Projectiles/ProjectilePlayerTag.h"
 #include "Scripts/Ecs/Systems/Grids/GridCacheSystem.h"
+#include "Scripts/Ecs/Systems/Projectiles/PlayerProjectileDamageQuery.h"
 #include "Scripts/Ecs/Systems/Projectiles/ProjectileCellWalk.h"
 
 namespace Quillbarrow::Systems::Projectiles {
@@ -21,19 +19,14 @@ namespace Quillbarrow::Systems::Projectiles {
 using namespace Components::Projectiles;
 using Components::Generals::DestroyTag;
 using Components::Generals::EntityGridData;
-using Components::Generals::PauseStateTag;
 using Components::Generals::TakeDamageBuffer;
 using Engine::Ecs::LocalTransform;
 
 void PlayerProjectileExplosiveDamageSystem::OnCreate() {
     RequireForUpdate<Components::Grids::NodeSpawnData>();
     _gridSystemHandle = GetWorld().GetExistingSystem<Grids::GridCacheSystem>();
-    _projectiles =
-        GetEntityQuery(Engine::Ecs::QueryDesc()
-                           .WithAll<ProjectilePlayerTag, LocalTransform, ProjectileData,
-                                    EntityGridData, ProjectileExplosiveTag, ProjectileExplosiveData,
-                                    ProjectileEnableDamageTag, ProjectileDamageDataBuffer>()
-                           .WithAbsentOrDisabled<PauseStateTag>());
+    _projectiles = GetEntityQuery(
+        PlayerProjectileDamageQuery<ProjectileExplosiveTag, ProjectileExplosiveData>());
 }
 
 void PlayerProjectileExplosiveDamageSystem::OnUpdate() {
