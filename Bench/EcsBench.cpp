@@ -86,42 +86,39 @@ void PerEntity(benchmark::State& state, int entities) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_EcsMove10k(benchmark::State& state) {
+// Frames of a world of the moving enemies that runs the systems addSystems puts in it.
+template <class AddSystems>
+void RunPopulated(benchmark::State& state, AddSystems&& addSystems) {
     Engine::Ecs::World world;
-    world.AddSystem<BenchMoveSystem>();
+    addSystems(world);
     world.Start();
     Populate(world);
     for (auto _ : state) {
         world.Update(FrameTime);
     }
     PerEntity(state, MovingEntities);
+}
+
+void AddCellCache(Engine::Ecs::World& world) {
+    world.AddSystem<Systems::Grids::GridCacheSystem>()
+        .InGroup<Engine::Ecs::InitializationSystemGroup>();
+}
+
+void BM_EcsMove10k(benchmark::State& state) {
+    RunPopulated(state, [](Engine::Ecs::World& world) { world.AddSystem<BenchMoveSystem>(); });
 }
 BENCHMARK(BM_EcsMove10k);
 
 void BM_EcsCellCacheRebuild10k(benchmark::State& state) {
-    Engine::Ecs::World world;
-    world.AddSystem<Systems::Grids::GridCacheSystem>()
-        .InGroup<Engine::Ecs::InitializationSystemGroup>();
-    world.Start();
-    Populate(world);
-    for (auto _ : state) {
-        world.Update(FrameTime);
-    }
-    PerEntity(state, MovingEntities);
+    RunPopulated(state, AddCellCache);
 }
 BENCHMARK(BM_EcsCellCacheRebuild10k);
 
 void BM_EcsMoveAndCellCache10k(benchmark::State& state) {
-    Engine::Ecs::World world;
-    world.AddSystem<Systems::Grids::GridCacheSystem>()
-        .InGroup<Engine::Ecs::InitializationSystemGroup>();
-    world.AddSystem<BenchMoveSystem>();
-    world.Start();
-    Populate(world);
-    for (auto _ : state) {
-        world.Update(FrameTime);
-    }
-    PerEntity(state, MovingEntities);
+    RunPopulated(state, [](Engine::Ecs::World& world) {
+        AddCellCache(world);
+        world.AddSystem<BenchMoveSystem>();
+    });
 }
 BENCHMARK(BM_EcsMoveAndCellCache10k);
 
