@@ -216,4 +216,30 @@ TEST(AnimatorControllerReaderTest, FaultyPartsAreReportedAndLeftOut) {
     EXPECT_FALSE(AnimatorControllerReader::ReadController("[1", "Y.json").value);
 }
 
+TEST(AnimatorControllerReaderTest, AClipKeepsAtMost1024FramesWithOneMessage) {
+    struct Case {
+        int frames;
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases = {
+        {1024, {}},
+        {1025, {"Long.json: clips[0].sprites: more than 1024 frames; the rest are left out."}},
+    };
+    for (const Case& c : cases) {
+        std::string sprites;
+        for (int i = 0; i < c.frames; ++i) {
+            sprites += (i ? ", \"F" : "\"F") + std::to_string(i) + "\"";
+        }
+        const auto result = AnimatorControllerReader::ReadController(
+            R"({"name": "Long", "clips": [{"name": "A", "sprites": [)" + sprites +
+                R"(]}], "states": [{"name": "S", "clip": "A"}], "defaultState": "S"})",
+            "Long.json");
+        ASSERT_TRUE(result.value) << c.frames;
+        EXPECT_EQ(result.errors, c.errors) << c.frames;
+        ASSERT_NE(result.value->FindState("S")->clip, nullptr);
+        EXPECT_EQ(result.value->FindState("S")->clip->SpriteFrames().size(), 1024u) << c.frames;
+        EXPECT_EQ(result.value->FindState("S")->clip->SpriteFrames().back(), "F1023") << c.frames;
+    }
+}
+
 }  // namespace Quillbarrow::Tests

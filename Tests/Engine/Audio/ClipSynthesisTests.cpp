@@ -114,6 +114,55 @@ TEST(SoundDefinitionReaderTest, BadFieldsAreReportedWithTheirPathAndFallBack) {
     ASSERT_EQ(broken.errors.size(), 1u);
 }
 
+TEST(SoundDefinitionReaderTest, LengthsAndCountsAreBoundedAtTheirLimitsWithOneMessage) {
+    const auto list = [](int count, const std::string& item) {
+        std::string text = "[";
+        for (int i = 0; i < count; ++i) {
+            text += (i ? ", " : "") + item;
+        }
+        return text + "]";
+    };
+    struct Case {
+        const char* what;
+        std::string layers;   // the sound's "layers" value
+        std::string message;  // the start of the one message; empty: none
+        std::size_t layerCount;
+        std::size_t notes;  // of the first layer
+        float duration;     // of the first layer
+    };
+    const std::string at = "Sounds.json: sounds[0].";
+    const std::vector<Case> cases = {
+        {"10 s", R"([{"duration": 10}])", "", 1, 1, 10.0f},
+        {"over 10 s", R"([{"duration": 10.5}])",
+         at + "layers[0].duration: expected a number from 0.001 to 10", 1, 1, 0.1f},
+        {"starts late", R"([{"start": 10.5}])",
+         at + "layers[0].start: expected a number from 0 to 10", 1, 1, 0.1f},
+        {"long release", R"([{"envelope": {"release": 11}}])",
+         at + "layers[0].envelope.release: expected a number from 0 to 10", 1, 1, 0.1f},
+        {"32 layers", list(32, "{}"), "", 32, 1, 0.1f},
+        {"33 layers", list(33, "{}"), at + "layers: more than 32 layers; the rest are left out.",
+         32, 1, 0.1f},
+        {"16 notes", "[{\"frequencies\": " + list(16, "440") + "}]", "", 1, 16, 0.1f},
+        {"17 notes", "[{\"frequencies\": " + list(17, "440") + "}]",
+         at + "layers[0].frequencies: more than 16 notes; the rest are left out.", 1, 16, 0.1f},
+    };
+    for (const Case& c : cases) {
+        const auto result = SoundDefinitionReader::Read(
+            R"({"sounds": [{"name": "A", "layers": )" + c.layers + "}]}", "Sounds.json");
+        ASSERT_EQ(result.sounds.size(), 1u) << c.what;
+        if (c.message.empty()) {
+            EXPECT_TRUE(result.errors.empty()) << c.what << ": " << result.errors.front();
+        } else {
+            ASSERT_EQ(result.errors.size(), 1u) << c.what;
+            EXPECT_TRUE(result.errors[0].starts_with(c.message)) << result.errors[0];
+        }
+        const auto& sound = result.sounds[0];
+        ASSERT_EQ(sound.layers.size(), c.layerCount) << c.what;
+        EXPECT_EQ(sound.layers[0].frequencies.size(), c.notes) << c.what;
+        EXPECT_FLOAT_EQ(sound.layers[0].duration, c.duration) << c.what;
+    }
+}
+
 TEST(AudioClipLibraryTest, ClipsAreSharedByNameAndMissingNamesWarnOnce) {
     Engine::LogCapture log;
     Engine::AudioClipLibrary clips;

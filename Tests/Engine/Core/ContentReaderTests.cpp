@@ -144,5 +144,20 @@ TEST(ContentReaderTest, QuotedValuesAreCutShort) {
     }
 }
 
+TEST(ContentReaderTest, QuotesKeepFortyCharactersAndSayHowLongTheValueWas) {
+    struct Case {
+        std::size_t length;
+        std::string quoted;
+    };
+    const std::vector<Case> cases = {
+        {0, "\"\""},
+        {40, "\"" + std::string(40, 'x') + "\""},
+        {41, "\"" + std::string(40, 'x') + "...\" (41 characters)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ContentReader::Quote(std::string(c.length, 'x')), c.quoted) << c.length;
+    }
+}
+
 }  // namespace
 }  // namespace Quillbarrow::Tests

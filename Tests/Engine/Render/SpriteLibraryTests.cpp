@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Engine/Core/FakeClock.h"
 #include "Engine/Core/Log.h"
@@ -122,6 +126,73 @@ TEST(SpriteDefinitionParser, ReportsBadFieldsWithFileAndPathAndKeepsDefaults) {
         "Art/Bad.json: sprites[1].name: a sprite needs a name; it is skipped",
     };
     EXPECT_EQ(result.errors, expected);
+}
+
+// Entries of a JSON list: count copies of the item, or item(i) for each index.
+std::string ListOf(int count, const std::function<std::string(int)>& item) {
+    std::ostringstream list;
+    list << "[";
+    for (int i = 0; i < count; ++i) {
+        list << (i ? ", " : "") << item(i);
+    }
+    list << "]";
+    return list.str();
+}
+
+TEST(SpriteDefinitionParser, SizesAndCountsAreBoundedAtTheirLimitsWithOneMessage) {
+    const auto layers = [](int count) {
+        return ListOf(count, [](int) { return std::string(R"({"shape": "rect"})"); });
+    };
+    const auto polygon = [](int count) {
+        const std::string points = ListOf(count, [count](int i) {
+            std::ostringstream point;
+            point << "[" << i % 2 << ", " << static_cast<float>(i) / static_cast<float>(count)
+                  << "]";
+            return point.str();
+        });
+        std::ostringstream layer;
+        layer << R"([{"shape": "polygon", "points": )" << points << "}]";
+        return layer.str();
+    };
+    struct Case {
+        const char* what;
+        std::string fields;
+        std::string message;  // empty: none
+        int width;
+        int height;
+        std::size_t layers;
+        std::size_t points;  // of the first layer
+    };
+    const std::string at = "x.json: sprites[0].";
+    const std::vector<Case> cases = {
+        {"largest", R"("width": 2048, "height": 2048)", "", 2048, 2048, 0, 0},
+        {"smallest", R"("width": 1, "height": 1)", "", 1, 1, 0, 0},
+        {"too wide", R"("width": 2049)",
+         at + "width: expected an integer from 1 to 2048; using 64.", 64, 64, 0, 0},
+        {"no height", R"("height": 0)",
+         at + "height: expected an integer from 1 to 2048; using 64.", 64, 64, 0, 0},
+        {"64 layers", R"("layers": )" + layers(64), "", 64, 64, 64, 0},
+        {"65 layers", R"("layers": )" + layers(65),
+         at + "layers: more than 64 layers; the rest are left out.", 64, 64, 64, 0},
+        {"256 points", R"("layers": )" + polygon(256), "", 64, 64, 1, 256},
+        {"257 points", R"("layers": )" + polygon(257),
+         at + "layers[0].points: more than 256 points; the rest are left out.", 64, 64, 1, 256},
+    };
+    for (const Case& c : cases) {
+        const auto result = SpriteDefinitionParser::Parse(
+            R"({"sprites": [{"name": "A", )" + c.fields + "}]}", "x.json");
+        ASSERT_EQ(result.sprites.size(), 1u) << c.what;
+        const SpriteDefinition& sprite = result.sprites[0];
+        EXPECT_EQ(result.errors,
+                  c.message.empty() ? std::vector<std::string>{} : std::vector{c.message})
+            << c.what;
+        EXPECT_EQ(sprite.width, c.width) << c.what;
+        EXPECT_EQ(sprite.height, c.height) << c.what;
+        EXPECT_EQ(sprite.layers.size(), c.layers) << c.what;
+        if (c.points > 0 && !sprite.layers.empty()) {
+            EXPECT_EQ(sprite.layers[0].polygon.size(), c.points) << c.what;
+        }
+    }
 }
 
 TEST(SpriteDefinitionParser, ReportsPolygonPointsThatAreNotAListInsteadOfThrowing) {
