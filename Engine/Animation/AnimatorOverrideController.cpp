@@ -1,9 +1,11 @@
 #include "Engine/Animation/AnimatorOverrideController.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "Engine/Animation/AnimatorControllerReader.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/Runtime.h"
 
 namespace Quillbarrow::Engine {
@@ -37,6 +39,21 @@ std::shared_ptr<AnimatorOverrideController> AnimatorOverrideController::LoadReso
         return Runtime::Current().GetResources().Load<AnimatorController>(path);
     });
     return std::move(result.value);
+}
+
+void AnimatorOverrideController::ServeNames(Resources& resources, std::string folder) {
+    using Shared = std::shared_ptr<const AnimatorOverrideController>;
+    resources.Names().SetLookup<Shared>(
+        [&resources, folder = std::move(folder)](std::string_view name) -> std::optional<Shared> {
+            const std::string path = folder + "/" + std::string(name);
+            const auto file = resources.Resolve(path + ".json");
+            std::error_code error;
+            if (!file || !std::filesystem::is_regular_file(*file, error)) {
+                return std::nullopt;
+            }
+            Shared loaded = resources.Load<AnimatorOverrideController>(path);
+            return loaded ? std::optional<Shared>(std::move(loaded)) : std::nullopt;
+        });
 }
 
 std::shared_ptr<const AnimatorOverrideController>

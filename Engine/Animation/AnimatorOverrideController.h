@@ -9,6 +9,8 @@
 
 namespace Quillbarrow::Engine {
 
+class Resources;
+
 // Runs another controller's state machine with some of its clips replaced, matched by the
 // original clip's name. Clips without a replacement play as they are.
 class AnimatorOverrideController final : public RuntimeAnimatorController {
@@ -19,6 +21,10 @@ public:
     // logged (see AnimatorControllerReader).
     static std::shared_ptr<AnimatorOverrideController> LoadResource(const std::string& text,
                                                                     const std::string& file);
+
+    // Serves the override names content gives ("Cards/Wizard") to the resources' registry, each
+    // loaded once from its file below the folder ("Animators/Cards/Wizard.json").
+    static void ServeNames(Resources& resources, std::string folder);
 
     void SetOverride(const std::string& originalClip, std::shared_ptr<const AnimationClip> clip);
 

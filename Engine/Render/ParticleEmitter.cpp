@@ -23,6 +23,7 @@ void ParticleEmitter::Play(bool withChildren) {
     }
     if (IsActiveAndEnabled()) {
         _burst.Emit(_settings, GetTransform().Position().Xy());
+        _emitted = true;
     }
 }
 
@@ -38,6 +39,9 @@ void ParticleEmitter::Stop(bool withChildren) {
 
 void ParticleEmitter::LateUpdate() {
     _burst.Step(_settings, Runtime::Current().GetTime().DeltaTime());
+    if (_destroyOwnerWhenDone && _emitted && !_burst.IsAlive()) {
+        Owner().Destroy();
+    }
 }
 
 void ParticleEmitter::AppendDraws(const CameraView& view, DrawList& list) const {

@@ -20,6 +20,9 @@ public:
     // Removes every live particle.
     void Stop(bool withChildren = true);
     [[nodiscard]] bool IsPlaying() const { return _burst.IsAlive(); }
+    // When set, the object is destroyed once a burst it sent out has faded: an emitter left in
+    // the scene by an object that goes first.
+    void SetDestroyOwnerWhenDone(bool value) { _destroyOwnerWhenDone = value; }
     [[nodiscard]] std::size_t ParticleCount() const { return _burst.Particles().size(); }
 
     void AppendDraws(const CameraView& view, DrawList& list) const override;
@@ -31,6 +34,8 @@ protected:
 private:
     ParticleSettings _settings;
     ParticleBurst _burst;
+    bool _destroyOwnerWhenDone = false;
+    bool _emitted = false;
 };
 
 }  // namespace Quillbarrow::Engine

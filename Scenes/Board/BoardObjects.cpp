@@ -1,5 +1,6 @@
 #include "Scenes/Board/BoardObjects.h"
 
+#include "Engine/Animation/AnimatorOverrideController.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
 #include "Engine/Render/Camera.h"
@@ -148,26 +149,18 @@ void AddCoinFlights(Engine::Scene& scene, const Engine::SpriteLibrary* sprites) 
 
 }  // namespace
 
-void BoardObjects::EnsureSprites(const SceneServices& services) {
-    if (!services.render || services.render->Sprites().Find("Cards/Background").IsValid()) {
-        return;
-    }
-    for (const char* file : SpriteFiles) {
-        const auto text = services.resources.ReadText(file);
-        services.render->Sprites().LoadDefinitions(text.value_or(std::string()), file);
-    }
-}
-
 void BoardObjects::AddCardServices(Engine::Scene& scene, const SceneServices& services,
                                    Engine::GameObject* cardParent) {
-    EnsureSprites(services);
     const auto colours = services.resources.ReadText(ColorModelsPath);
     Engine::GameObject& object = scene.CreateObject("CardManager");
     object.AddComponent<Managers::ColorManager>(
         Managers::ColorManager::ReadColorModels(colours.value_or(std::string()), ColorModelsPath));
+    // Before any card kind loads: the kinds resolve their template and animator names through
+    // the registry.
+    CardTemplates::Register(services.resources.Names(),
+                            services.render ? &services.render->Sprites() : nullptr);
+    Engine::AnimatorOverrideController::ServeNames(services.resources, AnimatorFolder);
     Managers::CardManager::Authored authored = ReadCardManager(services);
-    authored.templates =
-        CardTemplates::All(services.render ? &services.render->Sprites() : nullptr);
     authored.cardParent = cardParent;
     object.AddComponent<Managers::CardManager>(std::move(authored));
 }

@@ -11,7 +11,7 @@ class BoardObjects {
 public:
     static constexpr const char* CardManagerPath = "CardManagers/CardManager.json";
     static constexpr const char* ColorModelsPath = "ColorManagers/ColorManager.json";
-    static constexpr const char* SpriteFiles[] = {"Sprites/Cards.json", "Sprites/Board.json"};
+    static constexpr const char* AnimatorFolder = "Animators";
     static constexpr int Columns = 7;
     static constexpr int Rows = 7;
     static constexpr float Pitch = 1.1f;
@@ -24,8 +24,6 @@ public:
     // the hero kinds and the chosen one from it).
     static void AddCardServices(Engine::Scene& scene, const SceneServices& services,
                                 Engine::GameObject* cardParent);
-    // Registers the card and board sprites once per run.
-    static void EnsureSprites(const SceneServices& services);
 };
 
 }  // namespace Quillbarrow::Scenes::Board

@@ -76,14 +76,8 @@ Uis::HeroCardUiController& AddHeroCard(Engine::GameObject& panel, int index,
 }  // namespace
 
 void HeroPanelObjects::Add(Engine::Scene& scene, const SceneServices& services) {
-    const Engine::SpriteLibrary* sprites = nullptr;
-    if (services.render) {
-        if (!services.render->Sprites().Find("Heroes/Panel").IsValid()) {
-            const auto text = services.resources.ReadText(SpriteFile);
-            services.render->Sprites().LoadDefinitions(text.value_or(std::string()), SpriteFile);
-        }
-        sprites = &services.render->Sprites();
-    }
+    // The render module read every sprite file when it was made.
+    const Engine::SpriteLibrary* sprites = services.render ? &services.render->Sprites() : nullptr;
     Engine::GameObject& canvas = scene.CreateObject("HeroPanel");
     canvas.AddComponent<Engine::Canvas>().SetSortingOrder(5);
     Engine::GameObject& panel = AddRect(canvas, "Heroes", {0.0f, -120.0f}, {540.0f, CardHeight});

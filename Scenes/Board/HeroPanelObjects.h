@@ -10,7 +10,6 @@ namespace Quillbarrow::Scenes::Board {
 class HeroPanelObjects {
 public:
     static constexpr int HeroCardCount = 3;
-    static constexpr const char* SpriteFile = "Sprites/Heroes.json";
 
     static void Add(Engine::Scene& scene, const SceneServices& services);
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Audio/AudioModule.h"
@@ -18,6 +20,8 @@
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Ui/UiModule.h"
 #include "Scenes/SceneRegistry.h"
+#include "Scripts/Concretes/Controllers/DamageableCardController.h"
+#include "Scripts/Concretes/Managers/CardManager.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
@@ -100,6 +104,37 @@ TEST_F(BoardEndToEndTest, TheBattleBoardFillsAndIsDrawnAsTheReferenceShowsIt) {
     ASSERT_TRUE(drawn);
     EXPECT_LT(DifferingShare(*expected, *drawn), 0.01)
         << "the board no longer looks like " << reference << "; this frame is " << shot;
+}
+
+TEST_F(BoardEndToEndTest, SoldierAndHeroCardsPlayTheirKindsAnimations) {
+    Rt().Scenes().LoadSceneAsync("Game");
+    Frames(1);
+    ASSERT_NE(Grid(), nullptr);
+    ASSERT_TRUE(Rt().RunUntil([&] { return Cards() == 49; }, 900));
+    Frames(2);
+    int soldiers = 0;
+    for (auto* card :
+         Rt().Scenes().ActiveScene()->FindAll<Controllers::DamageableCardController>()) {
+        ASSERT_NE(card->Animator(), nullptr);
+        ASSERT_NE(card->Animator()->CurrentClip(), nullptr) << card->Owner().Name();
+        EXPECT_EQ(
+            card->Animator()->CurrentClip()->Name(),
+            std::string(Enums::ToString(card->SoldierDataContainer()->SoldierType())) + "Idle");
+        ++soldiers;
+    }
+    EXPECT_GT(soldiers, 0);
+
+    // The hero's picture steps through its frames.
+    auto* cards = Rt().Scenes().ActiveScene()->FindFirst<Managers::CardManager>();
+    ASSERT_NE(cards->SelectedHeroCard(), nullptr);
+    Controllers::CardController& hero = cards->CreateCard(*cards->SelectedHeroCard());
+    hero.SetSoldierDataToCard(cards->SelectedHeroCard());
+    std::set<Engine::SpriteId> shown;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        shown.insert(hero.Picture()->Sprite().Id());
+    }
+    EXPECT_EQ(shown.size(), 5u);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ bool IsHeroPair(Enums::SoldierType card, Enums::SoldierType hero) {
 void CardController::SetAuthored(const Authored& authored) {
     _animationHandler = authored.animationHandler;
     _particleSystem = authored.particleSystem;
+    _animator = authored.animator;
     _spriteRenderer = authored.spriteRenderer;
     _backgroundSpriteRenderer = authored.backgroundSpriteRenderer;
     _backgroundSpriteOutlineRenderer = authored.backgroundSpriteOutlineRenderer;
@@ -35,6 +36,13 @@ void CardController::SetAuthored(const Authored& authored) {
     _manaText = authored.manaText;
     _manaObject = authored.manaObject;
     _sprites = authored.sprites;
+    if (Engine::SpriteRenderer* picture = authored.spriteRenderer;
+        picture && authored.animator && authored.sprites) {
+        authored.animator->BindSprite(
+            *picture, [picture, sprites = authored.sprites](const std::string& name) {
+                picture->SetSprite(sprites->Get(name));
+            });
+    }
 }
 
 void CardController::Constructor(Abstracts::Services::IColorService& colorService) {
@@ -229,6 +237,30 @@ void CardController::OnDisable() {
 void CardController::SetInfoText(const std::string& text) {
     if (_infoText) {
         _infoText->SetText(text);
+    }
+}
+
+void CardController::PlayParticles(bool withChildren) {
+    Engine::ParticleEmitter* particles = _particleSystem.Get();
+    if (!particles) {
+        return;
+    }
+    _particleSystem = nullptr;
+    if (_backgroundSpriteRenderer) {
+        // Lighter than the card, so the sparks read against the dark board.
+        Engine::Color colour =
+            Engine::Lerp(_backgroundSpriteRenderer->Color(), Engine::Color::White(), 0.45f);
+        colour.a = 1.0f;
+        particles->Settings().startColor = colour;
+    }
+    particles->Owner().SetParent(nullptr);
+    particles->SetDestroyOwnerWhenDone(true);
+    particles->Play(withChildren);
+}
+
+void CardController::PlayKindAnimation() {
+    if (_animator && _soldierDataContainer) {
+        _animator->SetController(_soldierDataContainer->AnimatorOverride());
     }
 }
 

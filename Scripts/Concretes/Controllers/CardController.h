@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
@@ -41,6 +42,7 @@ public:
     struct Authored {
         Handlers::InsideSpriteAnimationHandler* animationHandler = nullptr;
         Engine::ParticleEmitter* particleSystem = nullptr;
+        Engine::Animator* animator = nullptr;  // on the picture of soldier and hero cards
         Engine::SpriteRenderer* spriteRenderer = nullptr;  // the picture
         Engine::SpriteRenderer* backgroundSpriteRenderer = nullptr;
         Engine::SpriteRenderer* backgroundSpriteOutlineRenderer = nullptr;
@@ -114,6 +116,10 @@ public:
     [[nodiscard]] Engine::SpriteRenderer* Background() const {
         return _backgroundSpriteRenderer.Get();
     }
+    // The pop's emitter, until the pop sends it off.
+    [[nodiscard]] Engine::ParticleEmitter* Particles() const { return _particleSystem.Get(); }
+    [[nodiscard]] Engine::Animator* Animator() const { return _animator.Get(); }
+    [[nodiscard]] Engine::SpriteRenderer* Picture() const { return _spriteRenderer.Get(); }
     [[nodiscard]] Engine::SpriteRenderer* Outline() const {
         return _backgroundSpriteOutlineRenderer.Get();
     }
@@ -133,8 +139,13 @@ protected:
 
     void SetInfoText(const std::string& text);
     void ShowKindSprite();
+    // Sends the pop's burst in the card's colour from where the card stands. The emitter leaves
+    // the card for the scene, so the burst outlives the card, and goes once it has faded.
+    void PlayParticles(bool withChildren);
+    // Plays the kind's animator override on the picture; the still picture stays where the
+    // override has no frames.
+    void PlayKindAnimation();
     [[nodiscard]] Abstracts::Services::ICardService* CardService() const { return _cardService; }
-    [[nodiscard]] Engine::ParticleEmitter* Particles() const { return _particleSystem.Get(); }
     [[nodiscard]] ScriptableObjects::SoldierDataContainerSO* HeroCardData() const {
         return _heroCardData;
     }
@@ -143,6 +154,7 @@ protected:
 private:
     Engine::Ref<Handlers::InsideSpriteAnimationHandler> _animationHandler;
     Engine::Ref<Engine::ParticleEmitter> _particleSystem;
+    Engine::Ref<Engine::Animator> _animator;
     ScriptableObjects::SoldierDataContainerSO* _soldierDataContainer = nullptr;
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
     Engine::Ref<Engine::SpriteRenderer> _backgroundSpriteRenderer;

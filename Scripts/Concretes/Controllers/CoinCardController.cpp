@@ -14,9 +14,7 @@ int CoinCardController::CoinCount(float damage, float bonusValue) {
 }
 
 Engine::Task<> CoinCardController::HandleOnProcessCompleted() {
-    if (Engine::ParticleEmitter* particles = Particles()) {
-        particles->Play(false);
-    }
+    PlayParticles(false);
     const Engine::Float3 world = GetTransform().Position();
     const Engine::Float3 screen = _camera ? _camera->WorldToScreenPoint(world) : world;
     const int count = CoinCount(Stats().Damage, CanIncreaseValue());

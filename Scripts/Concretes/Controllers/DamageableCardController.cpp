@@ -8,9 +8,7 @@
 namespace Quillbarrow::Controllers {
 
 Engine::Task<> DamageableCardController::HandleOnProcessCompleted() {
-    if (Engine::ParticleEmitter* particles = Particles()) {
-        particles->Play(true);
-    }
+    PlayParticles(true);
     float damage = Stats().Damage;
     const float roll = Engine::RandomSource::Value() * 100.0f;
     if (roll < Stats().CriticalHitChanse) {

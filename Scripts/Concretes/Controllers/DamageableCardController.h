@@ -7,7 +7,10 @@ namespace Quillbarrow::Controllers {
 // A soldier or hero card: its pop fires a projectile up the field.
 class DamageableCardController final : public CardController {
 protected:
-    void AnimationOrSprite() override { ShowKindSprite(); }
+    void AnimationOrSprite() override {
+        ShowKindSprite();
+        PlayKindAnimation();
+    }
     Engine::Task<> HandleOnProcessCompleted() override;
 };
 

@@ -6,9 +6,7 @@
 namespace Quillbarrow::Controllers {
 
 Engine::Task<> HealthCardController::HandleOnProcessCompleted() {
-    if (Engine::ParticleEmitter* particles = Particles()) {
-        particles->Play(true);
-    }
+    PlayParticles(true);
     const float heal = Stats().Damage + Stats().Damage * CanIncreaseValue();
     if (_world) {
         if (auto* wall = _world->GetExistingSystem<Systems::Players::SetPlayerWallHealthSystem>()) {

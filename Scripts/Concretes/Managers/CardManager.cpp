@@ -145,24 +145,13 @@ Models::CardDataModel CardManager::GetNewCard() {
         return {};
     }
     const SoldierData& kind = _inGameDeck[PickIndex()];
-    CardController* card = CreateCard(*kind);
-    if (!card) {
-        return {};
-    }
-    return {card, kind.get()};
+    return {&CreateCard(*kind), kind.get()};
 }
 
-CardController* CardManager::CreateCard(const SoldierDataContainerSO& kind) {
-    auto found = _authored.templates.find(kind.Template());
-    if (found == _authored.templates.end() || !found->second.IsValid()) {
-        Engine::Log::Warning("CardManager: no card template \"" + kind.Template() + "\" (the " +
-                             std::string(Enums::ToString(kind.SoldierType())) +
-                             " kind's _template); no card drawn.");
-        return nullptr;
-    }
+CardController& CardManager::CreateCard(const SoldierDataContainerSO& kind) {
     Engine::GameObject* parent = _authored.cardParent;
-    CardController& card = parent ? Engine::Instantiate(found->second, *parent)
-                                  : Engine::Instantiate(found->second, Owner().GetScene());
+    CardController& card = parent ? Engine::Instantiate(kind.Template(), *parent)
+                                  : Engine::Instantiate(kind.Template(), Owner().GetScene());
     card.Init(*this);
     card.SetHeroCardData(SelectedHeroCard());
     if (_isEnableStarted) {
@@ -170,7 +159,7 @@ CardController* CardManager::CreateCard(const SoldierDataContainerSO& kind) {
     } else {
         card.EnableStop();
     }
-    return &card;
+    return card;
 }
 
 Models::CardDataModel CardManager::GetHeroCardToSlot() {
@@ -178,12 +167,9 @@ Models::CardDataModel CardManager::GetHeroCardToSlot() {
     if (!hero) {
         return {};
     }
-    CardController* card = CreateCard(*hero);
-    if (!card) {
-        return {};
-    }
-    card->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    return {card, hero};
+    CardController& card = CreateCard(*hero);
+    card.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    return {&card, hero};
 }
 
 void CardManager::AddCardToList(CardController& card) {

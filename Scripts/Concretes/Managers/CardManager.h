@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +29,7 @@ public:
     struct Authored {
         std::vector<SoldierData> playerDeck;
         std::vector<SoldierData> heroCards;
-        SoldierData selectedHeroCard;  // the default hero, replaced by the saved choice
-        // The card object templates by the name the kinds give in "_template".
-        std::map<std::string, Engine::ComponentTemplate<Controllers::CardController>, std::less<>>
-            templates;
+        SoldierData selectedHeroCard;              // the default hero, replaced by the saved choice
         Engine::GameObject* cardParent = nullptr;  // new cards go under it; the scene root if null
     };
 
@@ -69,8 +65,8 @@ public:
     }
     [[nodiscard]] const std::vector<SoldierData>& InGameDeck() const { return _inGameDeck; }
     // A card of that kind from its template, injected, listed and started or stopped like a
-    // drawn one; null (with a warning) when the kind names no known template.
-    Controllers::CardController* CreateCard(const ScriptableObjects::SoldierDataContainerSO& kind);
+    // drawn one.
+    Controllers::CardController& CreateCard(const ScriptableObjects::SoldierDataContainerSO& kind);
 
 protected:
     void Awake() override;

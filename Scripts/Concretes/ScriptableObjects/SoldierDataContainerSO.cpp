@@ -64,7 +64,7 @@ std::shared_ptr<SoldierDataContainerSO> SoldierDataContainerSO::LoadResource(
     asset->_defaultLevel = ReadLevel(content, "_defaultLevel");
     asset->_currentLevel =
         content.Has("_currentLevel") ? ReadLevel(content, "_currentLevel") : asset->_defaultLevel;
-    asset->_template = content.String("_template", "");
+    asset->_template = names.Resolve<Controllers::CardTemplate>(content, "_template");
     asset->_soldierType = content.Enum("_soldierType", Enums::SoldierType::None);
     asset->_info = content.String("_info", "");
     asset->_animatorOverride = names.Resolve<AnimatorOverride>(content, "_animatorOverride");

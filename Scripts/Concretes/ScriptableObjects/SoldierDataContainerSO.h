@@ -6,6 +6,7 @@
 
 #include "Engine/Animation/AnimatorOverrideController.h"
 #include "Engine/Render/Sprite.h"
+#include "Scripts/Concretes/Controllers/CardTemplate.h"
 #include "Scripts/Concretes/Enums/SoldierType.h"
 #include "Scripts/Concretes/Models/SoldierModel.h"
 #include "Scripts/Concretes/ScriptableObjects/ProjectileDataContainerSO.h"
@@ -24,9 +25,9 @@ public:
 
     // The asset read from a content file's text; missing or bad fields are reported and defaulted,
     // and a colour its level can reach but that has no model gets the closest lower one's values.
-    // The sprites and animator override it names resolve through the resources' registry, so
-    // they must be added before the asset loads; the projectile data is loaded from its content
-    // path.
+    // The card template, sprites and animator override it names resolve through the resources'
+    // registry, so they must be added before the asset loads; the projectile data is loaded from
+    // its content path.
     [[nodiscard]] static std::shared_ptr<SoldierDataContainerSO> LoadResource(
         const std::string& text, const std::string& file, Engine::Resources& resources);
 
@@ -49,8 +50,8 @@ public:
     }
     [[nodiscard]] const std::string& Info() const { return _info; }
     [[nodiscard]] const std::vector<Engine::Sprite>& Sprites() const { return _sprites; }
-    // The card template's name; the card manager holds the templates.
-    [[nodiscard]] const std::string& Template() const { return _template; }
+    // The card object template; the placeholder card's when the name was unknown.
+    [[nodiscard]] const Controllers::CardTemplate& Template() const { return _template; }
     [[nodiscard]] int Mana() const { return _mana; }
     [[nodiscard]] float Percent() const { return _percent; }
     [[nodiscard]] int Level() const { return _currentLevel; }
@@ -61,7 +62,8 @@ private:
 
     int _currentLevel = 1;
     int _defaultLevel = 1;
-    std::string _template;  // card template name
+    Controllers::CardTemplate _template =
+        Engine::ContentKind<Controllers::CardTemplate>::Placeholder();
     Enums::SoldierType _soldierType = Enums::SoldierType::None;
     std::string _info;
     std::shared_ptr<const Engine::AnimatorOverrideController> _animatorOverride;

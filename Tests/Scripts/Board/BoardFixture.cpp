@@ -49,22 +49,28 @@ private:
 
 template <class Card>
 Engine::ComponentTemplate<CardController> CardTemplate(const std::string& name) {
-    return Engine::ComponentTemplate<CardController>::Of<Card>(
-        name, [](Engine::GameObject& root, Card& card) {
-            CardController::Authored parts;
-            Engine::GameObject& outline = root.CreateChild("Outline");
-            parts.backgroundSpriteOutlineRenderer = &outline.AddComponent<Engine::SpriteRenderer>();
-            Engine::GameObject& background = root.CreateChild("Background");
-            parts.backgroundSpriteRenderer = &background.AddComponent<Engine::SpriteRenderer>();
-            Engine::GameObject& picture = root.CreateChild("Picture");
-            parts.spriteRenderer = &picture.AddComponent<Engine::SpriteRenderer>();
-            Engine::GameObject& info = root.CreateChild("Info");
-            parts.infoText = &info.AddComponent<Engine::TextRenderer>();
-            Engine::GameObject& mana = root.CreateChild("Mana");
-            parts.manaObject = &mana;
-            parts.manaText = &mana.AddComponent<Engine::TextRenderer>();
-            card.SetAuthored(parts);
-        });
+    return Engine::ComponentTemplate<CardController>::Of<Card>(name, [](Engine::GameObject& root,
+                                                                        Card& card) {
+        CardController::Authored parts;
+        Engine::GameObject& outline = root.CreateChild("Outline");
+        parts.backgroundSpriteOutlineRenderer = &outline.AddComponent<Engine::SpriteRenderer>();
+        Engine::GameObject& background = root.CreateChild("Background");
+        parts.backgroundSpriteRenderer = &background.AddComponent<Engine::SpriteRenderer>();
+        Engine::GameObject& picture = root.CreateChild("Picture");
+        parts.spriteRenderer = &picture.AddComponent<Engine::SpriteRenderer>();
+        Engine::GameObject& info = root.CreateChild("Info");
+        parts.infoText = &info.AddComponent<Engine::TextRenderer>();
+        Engine::GameObject& mana = root.CreateChild("Mana");
+        parts.manaObject = &mana;
+        parts.manaText = &mana.AddComponent<Engine::TextRenderer>();
+        parts.particleSystem = &root.CreateChild("Burst").AddComponent<Engine::ParticleEmitter>();
+        card.SetAuthored(parts);
+    });
+}
+
+template <class Card>
+void AddTemplate(Engine::ContentRegistry& names, const std::string& name) {
+    names.Add(name, CardTemplate<Card>(name));
 }
 
 std::vector<Models::ColorModel> LevelColours() {
@@ -77,6 +83,21 @@ std::vector<Models::ColorModel> LevelColours() {
 }
 
 }  // namespace
+
+Engine::Resources& KindResources() {
+    static Engine::Resources resources = [] {
+        Engine::Resources made(Engine::Resources::DefaultContentRoot());
+        Engine::ContentRegistry& names = made.Names();
+        AddTemplate<Controllers::DamageableCardController>(names, "Cards/SoldierCard");
+        AddTemplate<Controllers::DamageableCardController>(names, "Cards/HeroCard");
+        AddTemplate<Controllers::BombCardController>(names, "Cards/BombCard");
+        AddTemplate<Controllers::BonusCardController>(names, "Cards/BonusCard");
+        AddTemplate<Controllers::CoinCardController>(names, "Cards/CoinCard");
+        AddTemplate<Controllers::HealthCardController>(names, "Cards/HealthCard");
+        return made;
+    }();
+    return resources;
+}
 
 std::shared_ptr<SoldierDataContainerSO> MakeKind(SoldierType type, std::string cardTemplate,
                                                  float percent, float damage, int level,
@@ -94,9 +115,8 @@ std::shared_ptr<SoldierDataContainerSO> MakeKind(SoldierType type, std::string c
              << "}}";
     }
     json << "]}";
-    static Engine::Resources resources(Engine::Resources::DefaultContentRoot());
     return SoldierDataContainerSO::LoadResource(json.str(), std::string(Enums::ToString(type)),
-                                                resources);
+                                                KindResources());
 }
 
 BoardFixture::BoardFixture() {
@@ -159,18 +179,6 @@ void BoardFixture::Build(BoardOptions options) {
         cards.playerDeck = _options.deck;
         cards.heroCards = _options.heroCards;
         cards.selectedHeroCard = _options.hero;
-        cards.templates["Cards/SoldierCard"] =
-            CardTemplate<Controllers::DamageableCardController>("Cards/SoldierCard");
-        cards.templates["Cards/HeroCard"] =
-            CardTemplate<Controllers::DamageableCardController>("Cards/HeroCard");
-        cards.templates["Cards/BombCard"] =
-            CardTemplate<Controllers::BombCardController>("Cards/BombCard");
-        cards.templates["Cards/BonusCard"] =
-            CardTemplate<Controllers::BonusCardController>("Cards/BonusCard");
-        cards.templates["Cards/CoinCard"] =
-            CardTemplate<Controllers::CoinCardController>("Cards/CoinCard");
-        cards.templates["Cards/HealthCard"] =
-            CardTemplate<Controllers::HealthCardController>("Cards/HealthCard");
         Engine::GameObject& board = scene.CreateObject("Board");
         cards.cardParent = &board.CreateChild("Cards");
         Cards = &services.AddComponent<CardManager>(std::move(cards));
@@ -251,12 +259,12 @@ CardController& BoardFixture::Place(int x, int y,
     if (CardController* old = CardAt(x, y)) {
         Cards->RemoveCardFromList(*old);
     }
-    CardController* card = Cards->CreateCard(*kind);
-    card->SetSoldierDataToCard(kind.get());
-    card->Transform().SetPosition(cell->Transform().Position());
-    cell->SetCurrentCard(card);
-    card->SetCurrentNode(cell);
-    return *card;
+    CardController& card = Cards->CreateCard(*kind);
+    card.SetSoldierDataToCard(kind.get());
+    card.Transform().SetPosition(cell->Transform().Position());
+    cell->SetCurrentCard(&card);
+    card.SetCurrentNode(cell);
+    return card;
 }
 
 }  // namespace Quillbarrow::Tests::Board

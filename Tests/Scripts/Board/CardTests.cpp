@@ -2,6 +2,7 @@
 
 #include "Engine/Async/Async.h"
 #include "Engine/Core/GameObject.h"
+#include "Scripts/Concretes/Controllers/PlaceholderCardController.h"
 #include "Scripts/Concretes/Helpers/Events/EventBinding.h"
 #include "Scripts/Concretes/Helpers/Events/PlayerTriggerAttackEvent.h"
 #include "Tests/Scripts/Board/BoardFixture.h"
@@ -103,6 +104,43 @@ TEST_F(CardTest, AnEmptyDeckIsReportedAndTheBoardStaysEmptyWithoutCrashing) {
     Frames(120);
     EXPECT_EQ(CardCount(), 0);
     EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning, "_playerDeck is empty"));
+}
+
+TEST_F(CardTest, AKindWithAnUnknownTemplateIsReportedAndDrawsHarmlessPlaceholderCards) {
+    BoardOptions options;
+    options.deck = {MakeKind(SoldierType::Wizard, "Cards/Knight", 10.0f, 1.0f)};
+    EXPECT_TRUE(Logs().Contains(Engine::LogLevel::Warning,
+                                "Wizard: _template: no card template named \"Cards/Knight\"; "
+                                "using the placeholder."));
+    Build(std::move(options));
+    ASSERT_GT(FillBoard(), 0);
+    Frames(10);
+    CardController* card = CardAt(1, 1);
+    ASSERT_NE(dynamic_cast<Controllers::PlaceholderCardController*>(card), nullptr);
+    const Engine::LifetimeToken popped = card->Lifetime();
+    Pop({card});
+    Frames(60);
+    EXPECT_FALSE(popped.IsAlive());
+    EXPECT_TRUE(Attacks.damages.empty());
+    EXPECT_TRUE(BoardFull());
+}
+
+TEST_F(CardTest, APopsBurstOutlivesItsCardWhereTheCardStoodAndGoesOnceFaded) {
+    BuildBoard();
+    CardController& card = Place(2, 1, Filler);
+    Engine::ParticleEmitter* burst = card.Particles();
+    ASSERT_NE(burst, nullptr);
+    const Engine::Float3 stood = card.Transform().Position();
+    const Engine::LifetimeToken cardAlive = card.Lifetime();
+    const Engine::LifetimeToken burstAlive = burst->Lifetime();
+    Pop({&card});
+    ASSERT_TRUE(Rt().RunUntil([&] { return !cardAlive.IsAlive(); }, 60));
+    ASSERT_TRUE(burstAlive.IsAlive());
+    EXPECT_GT(burst->ParticleCount(), 0u);
+    EXPECT_FLOAT_EQ(burst->GetTransform().Position().x, stood.x);
+    EXPECT_FLOAT_EQ(burst->GetTransform().Position().y, stood.y);
+    EXPECT_TRUE(Rt().RunUntil([&] { return !burstAlive.IsAlive(); }, 120))
+        << "the burst's object is left behind once its sparks have faded";
 }
 
 TEST(CoinCountTest, WholeValuePlusTheBonusInTenthsRoundedHalfToEvenInSinglePrecision) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scripts/Concretes/Controllers/PlaceholderCardController.h"
 #include "Scripts/Concretes/ScriptableObjects/PlayerDataContainerSO.h"
 #include "Scripts/Concretes/ScriptableObjects/ProjectileDataContainerSO.h"
 #include "Scripts/Concretes/ScriptableObjects/SoldierDataContainerSO.h"
@@ -71,6 +72,9 @@ TEST_F(ContentAssetTest, NamesResolveThroughTheRegistryAndUnknownOnesToPlacehold
     Engine::ContentRegistry& names = Rt().GetResources().Names();
     const Engine::Sprite face(7, {8, 8}, 8.0f, {0.5f, 0.5f});
     names.Add<Engine::Sprite>("Cards/Face", face);
+    const auto card = Controllers::CardTemplate::Of<Controllers::PlaceholderCardController>(
+        "Cards/SoldierCard", nullptr);
+    names.Add("Cards/SoldierCard", card);
     names.Add<std::shared_ptr<const Engine::AnimatorOverrideController>>(
         "Cards/Other", std::make_shared<const Engine::AnimatorOverrideController>(
                            "Other", std::make_shared<const Engine::AnimatorController>("Base")));
@@ -81,7 +85,7 @@ TEST_F(ContentAssetTest, NamesResolveThroughTheRegistryAndUnknownOnesToPlacehold
             {"ColorName": "Blue", "Stats": {"Damage": 1, "CriticalDamage": 1,
              "CriticalHitChanse": 0, "DamageBoots": 0}, "Price": 1, "Gem": 0}]})",
                                                             "Named.json", Rt().GetResources());
-    EXPECT_EQ(asset->Template(), "Cards/SoldierCard");
+    EXPECT_EQ(asset->Template().Object().Name(), "Cards/SoldierCard");
     EXPECT_EQ(asset->Sprite(), face);
     ASSERT_EQ(asset->Sprites().size(), 2u);
     EXPECT_EQ(asset->Sprites()[0], face);
