@@ -153,13 +153,16 @@ TEST(SoundDefinitionReaderTest, LengthsAndCountsAreBoundedAtTheirLimitsWithOneMe
         if (c.message.empty()) {
             EXPECT_TRUE(result.errors.empty()) << c.what << ": " << result.errors.front();
         } else {
-            ASSERT_EQ(result.errors.size(), 1u) << c.what;
-            EXPECT_TRUE(result.errors[0].starts_with(c.message)) << result.errors[0];
+            EXPECT_EQ(result.errors.size(), 1u) << c.what;
+            EXPECT_TRUE(!result.errors.empty() && result.errors[0].starts_with(c.message))
+                << c.what;
         }
         const auto& sound = result.sounds[0];
-        ASSERT_EQ(sound.layers.size(), c.layerCount) << c.what;
-        EXPECT_EQ(sound.layers[0].frequencies.size(), c.notes) << c.what;
-        EXPECT_FLOAT_EQ(sound.layers[0].duration, c.duration) << c.what;
+        EXPECT_EQ(sound.layers.size(), c.layerCount) << c.what;
+        if (!sound.layers.empty()) {
+            EXPECT_EQ(sound.layers[0].frequencies.size(), c.notes) << c.what;
+            EXPECT_FLOAT_EQ(sound.layers[0].duration, c.duration) << c.what;
+        }
     }
 }
 
