@@ -8,6 +8,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DebugDraw.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Renderer.h"
 
 namespace Quillbarrow::Engine {
@@ -17,12 +18,14 @@ RenderModule::RenderModule(std::unique_ptr<IRenderBackend> backend) : _backend(s
         _resources = &Runtime::Current().GetResources();
         _sprites.LoadFolder(*_resources, SpriteFolder);
         _sprites.ServeNames(_resources->Names());
+        Material::ServeNames(*_resources);
     }
 }
 
 RenderModule::~RenderModule() {
     if (_resources) {
         _resources->Names().ResetLookup<Sprite>();
+        _resources->Names().ResetLookup<Material>();
     }
 }
 

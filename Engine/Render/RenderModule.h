@@ -21,8 +21,8 @@ class Scene;
 // Builds each frame's draw list at the draw stage (world renderers sorted by layer, order and
 // hierarchy; then the UI passes; then the GUI labels of this frame) and hands it to the
 // backend; presents at the present stage. Made while a runtime is current, it reads every
-// sprite definition file of Content/Sprites/ and serves those names to the runtime's content
-// registry while it lives.
+// sprite definition file of Content/Sprites/ and serves those names, and the materials of
+// Content/Materials/, to the runtime's content registry while it lives.
 class RenderModule final : public RuntimeModule {
 public:
     // Keeps a UI pass in the frame while it lives; harmless if the module goes first.

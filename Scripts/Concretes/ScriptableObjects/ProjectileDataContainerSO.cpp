@@ -11,7 +11,8 @@ std::shared_ptr<ProjectileDataContainerSO> ProjectileDataContainerSO::LoadResour
     auto asset = std::make_shared<ProjectileDataContainerSO>();
     asset->_projectileName = content.Enum("_projectileName", Enums::ProjectileName::None);
     asset->_sprite = resources.Names().Resolve<Engine::Sprite>(content, "_sprite");
-    asset->_lineRendererMaterial = content.String("_lineRendererMaterial", "");
+    asset->_lineRendererMaterial =
+        resources.Names().Resolve<Engine::Material>(content, "_lineRendererMaterial");
     asset->_color = content.Color("_color", Engine::Color::White());
     asset->_lineRendererColor = content.Color("_lineRendererColor", Engine::Color::White());
     asset->_moveSpeed = content.Float("_moveSpeed", 5.0f);

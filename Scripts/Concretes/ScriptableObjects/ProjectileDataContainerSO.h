@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Math/Color.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Concretes/Enums/ProjectileName.h"
 
@@ -18,13 +19,15 @@ namespace Quillbarrow::ScriptableObjects {
 class ProjectileDataContainerSO {
 public:
     // The asset read from a content file's text; missing or bad fields are reported and defaulted.
-    // Its sprite resolves through the resources' registry.
+    // Its sprite and material resolve through the resources' registry.
     [[nodiscard]] static std::shared_ptr<ProjectileDataContainerSO> LoadResource(
         const std::string& text, const std::string& file, Engine::Resources& resources);
 
     [[nodiscard]] Enums::ProjectileName ProjectileName() const { return _projectileName; }
     [[nodiscard]] Engine::Sprite Sprite() const { return _sprite; }
-    [[nodiscard]] const std::string& LineRendererMaterial() const { return _lineRendererMaterial; }
+    [[nodiscard]] const Engine::Material& LineRendererMaterial() const {
+        return _lineRendererMaterial;
+    }
     [[nodiscard]] Engine::Color Color() const { return _color; }
     [[nodiscard]] Engine::Color LineRendererColor() const { return _lineRendererColor; }
     [[nodiscard]] float MoveSpeed() const { return _moveSpeed; }
@@ -40,7 +43,7 @@ public:
 private:
     Enums::ProjectileName _projectileName = Enums::ProjectileName::None;
     Engine::Sprite _sprite;
-    std::string _lineRendererMaterial;  // material name
+    Engine::Material _lineRendererMaterial = Engine::ContentKind<Engine::Material>::Placeholder();
     Engine::Color _color;
     Engine::Color _lineRendererColor;
     float _moveSpeed = 0.0f;

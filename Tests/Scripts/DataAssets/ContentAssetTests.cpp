@@ -107,6 +107,17 @@ TEST_F(ContentAssetTest, NamesResolveThroughTheRegistryAndUnknownOnesToPlacehold
     EXPECT_EQ(unresolved, 2) << ::testing::PrintToString(Logs().Messages());
 }
 
+TEST_F(ContentAssetTest, AProjectilesTrailMaterialResolvesToTheShippedMaterialFile) {
+    Engine::Material::ServeNames(Rt().GetResources());
+    const std::string file = "ProjectileDataContainers/ContinueHitForwardProjectile.json";
+    const auto projectile = ProjectileDataContainerSO::LoadResource(
+        Rt().GetResources().ReadText(file).value_or(""), file, Rt().GetResources());
+    EXPECT_EQ(projectile->LineRendererMaterial().Name(), "Projectiles/Trail");
+    EXPECT_FLOAT_EQ(projectile->LineRendererMaterial().Parameters().GetFloat("_GradBlend"), 0.5f);
+    EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning), 0)
+        << ::testing::PrintToString(Logs().Messages());
+}
+
 TEST_F(ContentAssetTest, BadFieldsAreReportedWithFileAndPathAndFallBack) {
     const auto asset =
         SoldierDataContainerSO::LoadResource(R"({
