@@ -8,6 +8,7 @@
 #include "Scripts/Concretes/Controllers/WinLosePanelController.h"
 #include "Scripts/Concretes/Handlers/ConfettiHandler.h"
 #include "Scripts/Concretes/Handlers/InGameCoinSpriteAnimationHandler.h"
+#include "Scripts/Concretes/Uis/EnemyCountDisplay.h"
 #include "Scripts/Concretes/Uis/InGameCoinDisplayWithAnimation.h"
 #include "Scripts/Concretes/Uis/ManaSpeedDisplay.h"
 #include "Scripts/Concretes/Uis/NavigationButton.h"
@@ -79,7 +80,8 @@ void AddTopStrip(Engine::Scene& scene, Engine::GameObject& canvas, const UiKit& 
         std::vector<Engine::Ref<Engine::Text>>{Engine::Ref(speed)});
     Engine::Text& wave = AddChip(strip, kit, "Wave", "Ui/Flag", WaveX, 0.5f, "");
     wave.Owner().AddComponent<Uis::WaveDisplay>(Engine::Ref(wave));
-    AddChip(strip, kit, "Enemies", "Ui/Skull", -120, 1.0f, "");
+    Engine::Text& enemies = AddChip(strip, kit, "Enemies", "Ui/Skull", -120, 1.0f, "0");
+    enemies.Owner().AddComponent<Uis::EnemyCountDisplay>(Engine::Ref(enemies));
     Engine::Button& gear = kit.Button(
         strip, "SettingsButton", Box::At({1, 0.5f}, {-30, 0}, {38, 38}), "Ui/RoundButton", "", 0);
     kit.Image(gear.Owner(), "Gear", Box::Fill(4), "Ui/Gear").SetRaycastTarget(false);

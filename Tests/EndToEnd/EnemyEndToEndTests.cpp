@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Engine/Ecs/EntityQuery.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Math/RandomSource.h"
+#include "Engine/Ui/Text.h"
 #include "Scripts/Concretes/Controllers/EnemyVisualController.h"
 #include "Scripts/Concretes/Helpers/Events/EventBinding.h"
 #include "Scripts/Concretes/Helpers/Events/EventBus.h"
@@ -45,6 +47,17 @@ protected:
         return *found;
     }
     GameState State() { return FindFirst<Managers::GameManager>().GameState().Value(); }
+    // The number the top strip's enemy chip shows.
+    std::string CountOnScreen() {
+        const Engine::GameObject* strip = Find("TopStrip");
+        for (std::size_t i = 0; strip && i < strip->ChildCount(); ++i) {
+            if (strip->Child(i).Name() == "Enemies") {
+                const auto* text = strip->Child(i).GetComponentInChildren<Engine::Text>();
+                return text ? text->GetText() : "(no text)";
+            }
+        }
+        return "(no enemy chip)";
+    }
     Engine::Ecs::World& World() { return Rt().GetModule<Engine::Ecs::World>(); }
     std::vector<Engine::Ecs::Entity> Enemies() {
         return Engine::Ecs::EntityQuery(
@@ -87,6 +100,7 @@ TEST_F(EnemyEndToEndTest, AWaveWalksToTheWallStrikesItAndEndsWithItsLastKill) {
     Managers::EnemyManager& enemies = *Managers::EnemyManager::Instance();
     const int waveSize = enemies.CurrentEnemyCount().Value();
     ASSERT_GT(waveSize, 0) << "the first wave's count";
+    EXPECT_EQ(CountOnScreen(), std::to_string(waveSize)) << "the HUD shows the wave's count";
     ASSERT_FALSE(wallHealth.empty()) << "the wall got its health at battle start";
     const float fullWall = wallHealth.back();
 
@@ -121,6 +135,7 @@ TEST_F(EnemyEndToEndTest, AWaveWalksToTheWallStrikesItAndEndsWithItsLastKill) {
     Frames(90);
     EXPECT_FALSE(view->Owner().ActiveInHierarchy()) << "back in its pool";
     EXPECT_EQ(enemies.CurrentEnemyCount().Value(), countBefore - 1);
+    EXPECT_EQ(CountOnScreen(), std::to_string(countBefore - 1)) << "the HUD's count falls";
     EXPECT_GT(wallet->InGameCoin().Value(), coinsBefore) << "its reward is paid";
 
     // The rest of the wave, each killed as it comes; the last kill ends the wave.
@@ -133,6 +148,7 @@ TEST_F(EnemyEndToEndTest, AWaveWalksToTheWallStrikesItAndEndsWithItsLastKill) {
         Frames(1);
     }
     EXPECT_EQ(enemies.CurrentEnemyCount().Value(), 0);
+    EXPECT_EQ(CountOnScreen(), "0");
     EXPECT_NE(State(), GameState::Start) << "the wave is over";
 }
 

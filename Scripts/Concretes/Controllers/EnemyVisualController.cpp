@@ -52,6 +52,9 @@ void EnemyVisualController::SetEnemyData(
     const Models::EnemyModel* model =
         _enemyData ? _enemyData->GetEnemyModelOrFirst(colorName) : nullptr;
     _inGameCoin = model ? model->InGameCoin : 0;
+    if (_spriteRenderer) {
+        _spriteRenderer->SetColor(model ? model->Tint : Engine::Color::White());
+    }
     if (!_animator) {
         return;
     }

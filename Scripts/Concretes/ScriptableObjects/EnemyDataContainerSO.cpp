@@ -66,6 +66,7 @@ std::shared_ptr<EnemyDataContainerSO> EnemyDataContainerSO::LoadResource(
             item.Warn("InGameCoin", "must not be negative; using 0.");
             model.InGameCoin = 0;
         }
+        model.Tint = item.Color("Tint", Engine::Color::White());
         model.AnimatorOverridePath = item.String("AnimatorOverride", "");
         if (!model.AnimatorOverridePath.empty()) {
             model.AnimatorOverride =

@@ -50,6 +50,36 @@ TEST(EnemyDataAssetTests, BadNumbersAreReportedWithFileAndFieldAndReplaced) {
     }
 }
 
+TEST(EnemyDataAssetTests, TheTintIsReadAndABadOneIsReportedAndLeftWhite) {
+    Engine::Resources resources(Engine::Resources::DefaultContentRoot());
+    struct Case {
+        const char* tint;
+        Engine::Color expected;
+        bool reported;
+    };
+    const Case cases[] = {
+        {R"("#ff0000")", Engine::Color(1, 0, 0), false},
+        {R"("red")", Engine::Color::White(), true},
+        {"12", Engine::Color::White(), true},
+    };
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        const auto asset = EnemyDataContainerSO::LoadResource(
+            std::string(R"({"_enemyType": "Orc", "_models": [{"ColorName": "Blue", "Tint": )") +
+                c.tint + "}]}",
+            "EnemyDataContainers/Test.json", resources);
+        ASSERT_EQ(asset->Models().size(), 1u);
+        EXPECT_EQ(asset->Models()[0].Tint, c.expected) << c.tint;
+        bool reported = false;
+        for (const std::string& message : log.Messages()) {
+            reported =
+                reported || (message.find("EnemyDataContainers/Test.json: _models[0].Tint") !=
+                             std::string::npos);
+        }
+        EXPECT_EQ(reported, c.reported) << c.tint;
+    }
+}
+
 TEST(EnemyDataAssetTests, AMissingColourTakesTheFirstRowWithOneWarning) {
     Engine::LogCapture log;
     const auto asset = Read(R"({"MaxHealth": 33})");

@@ -105,6 +105,9 @@ protected:
         Rt().EmplaceModule<Engine::TweenManager>();
     }
 
+    static constexpr Engine::Color BlueTint{0.4f, 0.6f, 1.0f};
+    static constexpr Engine::Color RedTint{1.0f, 0.4f, 0.4f};
+
     static Managers::PoolManager::Template EnemyViewTemplate() {
         return Managers::PoolManager::Template::Of<Controllers::EnemyVisualController>(
             "EnemyVisual", [](Engine::GameObject& root, Controllers::EnemyVisualController& view) {
@@ -126,11 +129,13 @@ protected:
         blue.ColorName = Enums::ColorName::Blue;
         blue.InGameCoin = coins;
         blue.Stats.MaxHealth = 20.0f;
+        blue.Tint = BlueTint;
         asset->AddModel(blue);
         Models::EnemyModel red = blue;
         red.ColorName = Enums::ColorName::Red;
         red.InGameCoin = coins * 2;
         red.Stats.MaxHealth = 40.0f;
+        red.Tint = RedTint;
         asset->AddModel(red);
         return asset;
     }

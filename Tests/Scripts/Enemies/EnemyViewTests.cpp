@@ -14,11 +14,18 @@ using Enums::EnemyType;
 
 class EnemyViewTests : public EnemyManagerFixture {
 protected:
-    EnemyVisualController& Lend() {
-        EnemyVisualController* view =
-            Manager().CreateAndGetEnemyVisual(EnemyType::Orc, ColorName::Blue);
+    EnemyVisualController& Lend(ColorName color = ColorName::Blue) {
+        EnemyVisualController* view = Manager().CreateAndGetEnemyVisual(EnemyType::Orc, color);
         EXPECT_NE(view, nullptr);
         return *view;
+    }
+    // Lends until the pool, first in first out, hands back the given view.
+    EnemyVisualController* LendAgain(EnemyVisualController& view, ColorName color) {
+        EnemyVisualController* lent = nullptr;
+        for (int i = 0; i < 400 && lent != &view; ++i) {
+            lent = &Lend(color);
+        }
+        return lent;
     }
 };
 
@@ -87,17 +94,28 @@ TEST_F(EnemyViewTests, AHitFlashesOnceAndAReusedViewStartsFromItsNewEnemy) {
     Frames(5);
     Managers::PoolManager::Instance()->Return(view);
     EXPECT_EQ(view.FlashValue(), 0.0f);
-    // The pool is first in, first out: lend until the same view comes back.
-    EnemyVisualController* lent = nullptr;
-    for (int i = 0; i < 400 && lent != &view; ++i) {
-        lent = &Lend();
-    }
+    EnemyVisualController* lent = LendAgain(view, ColorName::Blue);
     ASSERT_EQ(lent, &view);
     EnemyVisualController& again = *lent;
     again.SetHealthData(5, 5);
     Frames(9);
     EXPECT_EQ(again.FlashValue(), 0.0f);
     EXPECT_FALSE(BarOf(again).object->ActiveSelf());
+}
+
+TEST_F(EnemyViewTests, TheBodyWearsItsColoursTintAndAReusedViewTakesTheNewOne) {
+    LoadBattle();
+    EnemyVisualController& view = Lend(ColorName::Red);
+    const auto* body = view.Owner().GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->Color(), RedTint);
+    Managers::PoolManager::Instance()->Return(view);
+    ASSERT_EQ(LendAgain(view, ColorName::Blue), &view);
+    EXPECT_EQ(body->Color(), BlueTint);
+    Managers::PoolManager::Instance()->Return(view);
+    // A colour without a row wears the first row's tint, as it takes its numbers.
+    ASSERT_EQ(LendAgain(view, ColorName::Green), &view);
+    EXPECT_EQ(body->Color(), BlueTint);
 }
 
 }  // namespace
