@@ -25,6 +25,7 @@
 #include "Scripts/Concretes/Inputs/InputSystem_Actions.h"
 #include "Scripts/Concretes/Managers/SoundManager.h"
 #include "Scripts/Concretes/ScriptableObjects/PlayerDataContainerSO.h"
+#include "Scripts/Ecs/Systems/GameSystemSchedule.h"
 #include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
@@ -106,6 +107,7 @@ protected:
         rt.EmplaceModule<Engine::TweenManager>();
         rt.EmplaceModule<Engine::AudioModule>(std::make_unique<Engine::RecordingAudioBackend>());
         rt.EmplaceModule<Engine::RenderModule>(std::make_unique<Engine::HeadlessRenderer>());
+        Systems::GameSystemSchedule::CreateDefaultWorld(rt);  // as the app has it
         Scenes::RegisterScenes(rt);
         rt.Scenes().LoadSceneAsync(0);
         rt.RunFrames(3);

@@ -42,12 +42,13 @@ void LevelManager::Constructor1(Abstracts::Services::IGameService& gameService,
                                 Abstracts::Services::ISaveLoadService& saveLoadService,
                                 Abstracts::Services::ISoundService& soundService,
                                 Abstracts::Services::IVossaSceneService& vossaSceneService,
-                                Engine::Resources& resources) {
+                                Engine::Resources& resources, Engine::Ecs::World& world) {
     _gameService = &gameService;
     _saveLoadService = &saveLoadService;
     _soundService = &soundService;
     _vossaSceneService = &vossaSceneService;
     _resources = &resources;
+    _world = &world;
 }
 
 int LevelManager::MaxLevelCount() const {
@@ -66,11 +67,8 @@ void LevelManager::Awake() {
         _currentChapter = _allChapters[static_cast<std::size_t>(_chapterCount)].get();
         _currentLevel = _currentChapter->GetLevelByIndex(_levelCount);
     }
-    // The application's battle world, when the runtime has one.
-    if (Engine::Ecs::World* world = Engine::Ecs::World::FindDefault()) {
-        _enemySpawnerSetDataSystem =
-            world->GetExistingSystem<Systems::Enemies::EnemySpawnerSetDataSystem>();
-    }
+    _enemySpawnerSetDataSystem =
+        _world->GetExistingSystem<Systems::Enemies::EnemySpawnerSetDataSystem>();
 }
 
 void LevelManager::LoadChapters() {

@@ -8,6 +8,7 @@
 #include "Engine/Core/Resources.h"
 #include "Engine/Di/IInjectable.h"
 #include "Engine/Di/Injector.h"
+#include "Engine/Ecs/World.h"
 #include "Engine/Reactive/DisposableBag.h"
 #include "Engine/Reactive/MulticastDelegate.h"
 #include "Scripts/Abstracts/Services/IGameService.h"
@@ -57,7 +58,7 @@ public:
                       Abstracts::Services::ISaveLoadService& saveLoadService,
                       Abstracts::Services::ISoundService& soundService,
                       Abstracts::Services::IVossaSceneService& vossaSceneService,
-                      Engine::Resources& resources);
+                      Engine::Resources& resources, Engine::Ecs::World& world);
     void Inject(Engine::Injector& injector) override {
         injector.Invoke(*this, &LevelManager::Constructor1);
     }
@@ -131,6 +132,7 @@ private:
     Abstracts::Services::ISoundService* _soundService = nullptr;
     Abstracts::Services::IVossaSceneService* _vossaSceneService = nullptr;
     Engine::Resources* _resources = nullptr;
+    Engine::Ecs::World* _world = nullptr;
     Engine::DisposableBag _stateDisposableBag;
     Systems::Enemies::EnemySpawnerSetDataSystem* _enemySpawnerSetDataSystem = nullptr;
     Enums::GameState _gameState = Enums::GameState::None;

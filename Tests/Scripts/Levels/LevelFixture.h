@@ -56,6 +56,7 @@ public:
         container.BindInstance<Engine::Time>(Engine::Runtime::Current().GetTime());
         container.BindInstance<Engine::Resources>(_resources);
         container.BindRuntimeModule<Engine::Preferences>();
+        container.BindRuntimeModule<Engine::Ecs::World>();
         container.BindFromComponentInHierarchy<IGameService, Managers::GameManager>();
         container.BindFromComponentInHierarchy<ILevelService, Managers::LevelManager>();
         container.BindInstance<ISoundService>(_timeline);
