@@ -76,6 +76,10 @@ std::string CommandLine::Usage() {
            "  --frames N         run N frames, then exit (headless default: 60)\n"
            "  --screenshot FILE  save the last frame as PNG\n"
            "  --scene NAME       the first scene (default: build index 0, else the showcase)\n"
+           "  --data-dir DIR     keep the saved file (prefs.json) in DIR (default:\n"
+           "                     $XDG_DATA_HOME/quillbarrow, else ~/.local/share/quillbarrow)\n"
+           "  --content-dir DIR  read the game's content from DIR (default: the Content\n"
+           "                     folder nearest the game, or $QB_CONTENT_DIR)\n"
            "  QB_FONT_FILE       environment setting: the .ttf font to draw text with\n";
 }
 

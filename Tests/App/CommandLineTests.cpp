@@ -97,6 +97,12 @@ TEST(CommandLineTest, HelpAloneShowsTheUsageAndSucceeds) {
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.out.rfind("usage: quillbarrow", 0), 0u) << outcome.out;
     EXPECT_EQ(outcome.err, "");
+    // Every option the parser takes has its own line of explanation.
+    for (const char* option :
+         {"--headless", "--frames", "--screenshot", "--scene", "--data-dir", "--content-dir"}) {
+        EXPECT_NE(outcome.out.find(std::string("\n  ") + option + " "), std::string::npos)
+            << option;
+    }
 }
 
 TEST(CommandLineTest, AHeadlessRunSavesItsLastFrameWhole) {

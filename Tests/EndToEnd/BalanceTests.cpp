@@ -37,10 +37,17 @@ const char* Result(GameState end) {
     return end == GameState::Win ? "win" : end == GameState::Lose ? "lose" : "unfinished";
 }
 
+using Row = std::tuple<Level, Strategy>;
+
+std::string RowName(const ::testing::TestParamInfo<Row>& row) {
+    const auto [where, strategy] = row.param;
+    return "Chapter" + std::to_string(where.chapter + 1) + "Level" +
+           std::to_string(where.level + 1) + Name(strategy);
+}
+
 // Plays one level with one strategy on the fake clock, through SDL's event queue, and prints a
 // row of the balance table. Not part of the suite: tools/balance runs it.
-class BalancePlay : public PlayedBattle,
-                    public ::testing::WithParamInterface<std::tuple<Level, Strategy>> {
+class BalancePlay : public PlayedBattle, public ::testing::WithParamInterface<Row> {
 protected:
     BalancePlay() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
 };
@@ -65,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Level{1, 1}, Level{1, 2}, Level{2, 0}, Level{2, 1},
                                          Level{2, 2}, Level{2, 3}, Level{3, 0}, Level{3, 1},
                                          Level{3, 2}, Level{3, 3}),
-                       ::testing::Values(Strategy::Idle, Strategy::Greedy, Strategy::Random)));
+                       ::testing::Values(Strategy::Idle, Strategy::Greedy, Strategy::Random)),
+    RowName);
 
 }  // namespace
 }  // namespace Quillbarrow::Tests

@@ -84,11 +84,17 @@ void PlayedBattle::Shop(ScriptedPlayer& player) {
 }
 
 PlayedBattle::Outcome PlayedBattle::PlayBattle(ScriptedPlayer& player, int maxSeconds) {
+    return PlayUntil(
+        player, [] { return false; }, maxSeconds);
+}
+
+PlayedBattle::Outcome PlayedBattle::PlayUntil(ScriptedPlayer& player,
+                                              const std::function<bool()>& done, int maxSeconds) {
     const std::int64_t start = Clock().NowNanoseconds();
     const std::int64_t limit = start + static_cast<std::int64_t>(maxSeconds) * 1'000'000'000;
     while (Clock().NowNanoseconds() < limit) {
         const GameState state = State();
-        if (state == GameState::Win || state == GameState::Lose) {
+        if (state == GameState::Win || state == GameState::Lose || done()) {
             break;
         }
         auto* shop = Get<Managers::ShopManager>(Rt());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Scripts/Concretes/Enums/GameState.h"
@@ -31,6 +32,9 @@ protected:
     void SaveProgress(int chapter, int level);
     // Plays the active battle scene until it is won or lost, or for maxSeconds of play.
     Outcome PlayBattle(ScriptedPlayer& player, int maxSeconds = 600);
+    // The same, stopping early once done holds (checked between the player's moves).
+    Outcome PlayUntil(ScriptedPlayer& player, const std::function<bool()>& done,
+                      int maxSeconds = 600);
     // Buys what the player wants while it can pay for it, then taps the fight button.
     void Shop(ScriptedPlayer& player);
     [[nodiscard]] Enums::GameState State();
