@@ -104,6 +104,12 @@ TEST_F(WholeGameTest, TheFirstLaunchWinsItsBattleAndTheNextLaunchOpensOnTheNextL
     ASSERT_TRUE(StartGame());
     EnterBattle();
     ScriptedPlayer greedy(Strategy::Greedy, 11);
+    auto* levels = Component<Managers::LevelManager>();
+    ASSERT_NE(levels, nullptr);
+    PlayUntil(greedy, [&] { return levels->WaveIndex() >= 1 && State() == GameState::Start; });
+    PlayUntil(
+        greedy, [] { return false; }, 8);
+    SaveScreenshot("battle-mid-wave.png");
     const Outcome outcome = PlayBattle(greedy);
     ASSERT_EQ(outcome.end, GameState::Win) << "wall " << outcome.wall;
     EXPECT_EQ(outcome.waves, outcome.waveCount);
@@ -111,6 +117,8 @@ TEST_F(WholeGameTest, TheFirstLaunchWinsItsBattleAndTheNextLaunchOpensOnTheNextL
     // Every wave was bought for in the shop (Stop) and fought (Start).
     EXPECT_EQ(std::count(seen.begin(), seen.end(), GameState::Stop), outcome.waveCount);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), GameState::Start), outcome.waveCount);
+    Frames(60);
+    SaveScreenshot("battle-won.png");
     LeaveBy("WinPanel", "CONTINUE");
     EXPECT_EQ(TextStartingWith("STATE "), "STATE 2/3");
     ASSERT_TRUE(SavedProgress().has_value());
@@ -120,9 +128,9 @@ TEST_F(WholeGameTest, TheFirstLaunchWinsItsBattleAndTheNextLaunchOpensOnTheNextL
     Frames(120);
     EXPECT_EQ(TextStartingWith("STATE "), "STATE 2/3");
     EnterBattle();
-    auto* levels = Component<Managers::LevelManager>();
-    ASSERT_NE(levels, nullptr);
-    EXPECT_EQ(levels->CurrentLevel(), levels->CurrentChapter()->GetLevelByIndex(1));
+    auto* next = Component<Managers::LevelManager>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->CurrentLevel(), next->CurrentChapter()->GetLevelByIndex(1));
     EXPECT_EQ(Logs().Count(Engine::LogLevel::Error), 0)
         << ::testing::PrintToString(Logs().Messages());
 }
@@ -136,6 +144,8 @@ TEST_F(WholeGameTest, ALostBattleLeavesTheProgressAsItWas) {
     const Outcome outcome = PlayBattle(idle);
     ASSERT_EQ(outcome.end, GameState::Lose);
     EXPECT_LE(outcome.wall, 0.0f);
+    Frames(60);
+    SaveScreenshot("battle-lost.png");
     LeaveBy("LosePanel", "MENU");
     EXPECT_FALSE(SavedProgress().has_value());
     EXPECT_EQ(TextStartingWith("STATE "), "STATE 1/3");
@@ -203,6 +213,7 @@ TEST_F(WholeGameTest, TheSettingsPanelAtAwkwardMomentsNeverLeavesTheBattlePaused
     settings();
     EXPECT_EQ(State(), GameState::Pause);
     Frames(30);
+    SaveScreenshot("battle-settings-mid-chain.png");
     close();
     EXPECT_EQ(State(), GameState::Start);
     ASSERT_TRUE(RunUntil([&] { return busyCards() == 0; })) << "the pops and the fall end";
