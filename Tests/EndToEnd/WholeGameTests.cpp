@@ -31,14 +31,14 @@ using Helpers::Events::EventBus;
 using Strategy = ScriptedPlayer::Strategy;
 
 // The whole game from a fresh data directory, as the app assembles it, every touch through SDL's
-// event queue: the menu, the battle button, the loading cover, the battle played to its end by a
-// scripted player, the end panel and back to the menu.
+// event queue, as a player who finished the tutorials: the menu, the battle button, the loading
+// cover, the battle played to its end by a scripted player, the end panel and back to the menu.
 class WholeGameTest : public PlayedBattle {
 protected:
     WholeGameTest() {
         _states.Add<&WholeGameTest::OnState>(*this);
         EventBus<Helpers::Events::GameStateEvent>::Register(_states);
-        MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>());
+        MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>());
     }
     ~WholeGameTest() override { EventBus<Helpers::Events::GameStateEvent>::Deregister(_states); }
 

@@ -48,12 +48,6 @@ GameFixture::~GameFixture() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GameFixture::Relaunch() {
-    _game = {};
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path()));
-}
-
 bool GameFixture::StartGame(const std::string& scene, int maxFrames) {
     Engine::SceneManager& scenes = Rt().Scenes();
     if (scene.empty()) {

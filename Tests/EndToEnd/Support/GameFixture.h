@@ -58,8 +58,6 @@ protected:
     [[nodiscard]] Engine::SdlOffscreenRenderer& Screen() { return *_game.offscreen; }
     [[nodiscard]] const std::filesystem::path& DataDirectory() const { return _data.Path(); }
 
-    // Ends the game and assembles it again on the same data directory: the next launch.
-    void Relaunch();
     // Loads the named scene (empty: build index 0, as the app starts) and runs frames until it
     // is active; false when it never became active.
     bool StartGame(const std::string& scene = {}, int maxFrames = DefaultMaxFrames);
