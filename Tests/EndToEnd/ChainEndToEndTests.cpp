@@ -26,6 +26,7 @@
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Concretes/Managers/LevelManager.h"
 #include "Scripts/Concretes/Managers/ShopManager.h"
+#include "Scripts/Concretes/Uis/SoldierUpgradeButton.h"
 #include "Scripts/Ecs/Systems/Enemies/EnemySpawnerSetDataSystem.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
 #include "Tests/EndToEnd/Support/BattleFixture.h"
@@ -117,6 +118,26 @@ TEST_F(ChainEndToEndTest, TheShopSlidesInAfterAWaveAndItsFightButtonStartsTheNex
     EXPECT_EQ(State(), GameState::Start);
     EXPECT_EQ(spawner.WaitingWave().MaxCount, level.CurrentLevel()->GetWaveByIndex(1).MaxCount);
     EXPECT_NE(firstWave, spawner.WaitingWave().MaxCount);
+}
+
+TEST_F(ChainEndToEndTest, EachCardUpgradeOfTheShopUpgradesItsOwnKind) {
+    using Enums::SoldierType;
+    ReachTheFirstShop();
+    const struct {
+        const char* button;
+        SoldierType kind;
+    } rows[] = {
+        {"WarriorUpgrade", SoldierType::HumanWarrior}, {"ArcherUpgrade", SoldierType::ElfArcher},
+        {"WizardUpgrade", SoldierType::Wizard},        {"BonusUpgrade", SoldierType::Bonus},
+        {"HealUpgrade", SoldierType::Health},          {"GemUpgrade", SoldierType::Coin}};
+    for (const auto& row : rows) {
+        const Engine::GameObject* object = Find(row.button);
+        ASSERT_NE(object, nullptr) << row.button;
+        const auto* button = object->GetComponent<Uis::SoldierUpgradeButton>();
+        ASSERT_NE(button, nullptr) << row.button;
+        ASSERT_NE(button->SoldierData(), nullptr) << row.button;
+        EXPECT_EQ(button->SoldierData()->SoldierType(), row.kind) << row.button;
+    }
 }
 
 }  // namespace
