@@ -86,7 +86,9 @@ bool ContentReader::Require(std::string_view field) const {
     if (Has(field)) {
         return true;
     }
-    Warn(field, "is missing.");
+    if (_root->readable) {
+        Warn(field, "is missing.");
+    }
     return false;
 }
 
@@ -121,7 +123,8 @@ const nlohmann::json* ContentReader::Find(std::string_view field) const {
             return &*it;
         }
     }
-    if (_root->fields == Fields::Required) {
+    // An unreadable file was reported once as a whole.
+    if (_root->fields == Fields::Required && _root->readable) {
         Warn(field, "is missing; using the default.");
     }
     return nullptr;

@@ -27,7 +27,9 @@ std::shared_ptr<SoldierDataContainerSO> LoadKind(const Helpers::ContentReader& c
                                                  std::string_view field, const std::string& path,
                                                  Engine::Resources& resources) {
     if (path.empty() || !resources.ReadText(path + ".json")) {
-        content.Warn(field, "names no card kind file \"" + path + "\"; it is left out.");
+        if (content.IsReadable()) {  // else the file was reported as a whole
+            content.Warn(field, "names no card kind file \"" + path + "\"; it is left out.");
+        }
         return nullptr;
     }
     return resources.Load<SoldierDataContainerSO>(path);

@@ -63,7 +63,9 @@ Engine::Sprite SpriteOf(const ContentReader& look, Engine::SpriteLibrary* sprite
     const std::string name = look.String("Sprite", "");
     Engine::Sprite sprite = sprites ? sprites->Find(name) : Engine::Sprite{};
     if (sprites && !sprite.IsValid()) {
-        look.Warn("Sprite", "names no sprite; drawn as a plain square.");
+        if (look.IsReadable()) {  // else the file was reported as a whole
+            look.Warn("Sprite", "names no sprite; drawn as a plain square.");
+        }
         sprite = sprites->White();
     }
     return sprite;

@@ -75,7 +75,9 @@ std::shared_ptr<SoldierDataContainerSO> Kind(const Helpers::ContentReader& conte
                                              const char* field, Engine::Resources& resources) {
     const std::string path = content.String(field, "");
     if (path.empty() || !resources.ReadText(path + ".json")) {
-        content.Warn(field, "names no card kind file \"" + path + "\"; the button shows MAX.");
+        if (content.IsReadable()) {  // else the file was reported as a whole
+            content.Warn(field, "names no card kind file \"" + path + "\"; the button shows MAX.");
+        }
         return nullptr;
     }
     return resources.Load<SoldierDataContainerSO>(path);

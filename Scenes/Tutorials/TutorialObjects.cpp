@@ -106,16 +106,14 @@ void PlaceMenuFingers(Engine::Scene& scene) {
 
 void TutorialObjects::AddGame(Engine::Scene& scene, const SceneServices& services) {
     const Engine::SpriteLibrary* sprites = EnsureSprites(services);
+    // A missing file reads as none, reported by the reader.
     const auto text = services.resources.ReadText(GameTutorialsPath);
-    if (!text) {
-        Engine::Log::Warning(std::string(GameTutorialsPath) + ": missing; no battle tutorial.");
-    }
     Engine::GameObject& root = scene.CreateObject("Tutorials");
     Engine::GameObject& canvas = scene.CreateObject("TutorialFingerCanvas");
     canvas.AddComponent<Engine::Canvas>().SetSortingOrder(FingerCanvasSortingOrder);
     std::vector<Engine::Ref<TutorialController>> tutorials;
-    for (auto& authored : Quillbarrow::Tutorials::WaveInfoModelReader::Read(text.value_or("{}"),
-                                                                            GameTutorialsPath)) {
+    for (auto& authored :
+         Quillbarrow::Tutorials::WaveInfoModelReader::Read(text.value_or(""), GameTutorialsPath)) {
         Engine::GameObject& object = root.CreateChild(authored.key);
         TutorialController::Fields fields = FingerFields(object, authored.key, sprites);
         AddOverlay(canvas, fields);

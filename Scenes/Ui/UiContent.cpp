@@ -28,8 +28,13 @@ std::vector<UiContent::Tab> ReadTabs(const Helpers::ContentReader& content) {
         tab.canClicked = entry.Bool("CanClicked", true);
         tabs.push_back(std::move(tab));
     }
+    // Without its second tab the menu has no battle button: the default tabs stand in.
     if (tabs.size() < 2) {
-        content.Warn("_tabs", "needs a heroes tab and a battle tab; the menu opens on the last.");
+        if (content.IsReadable()) {
+            content.Warn("_tabs", "needs a heroes tab and a battle tab; using the default two.");
+        }
+        tabs = {{"page_button_heroes", "HEROES", "Ui/IconShield", "Ui/IconShieldIdle", true, false},
+                {"page_button_battle", "BATTLE", "Ui/IconSword", "Ui/IconSwordIdle", false, true}};
     }
     return tabs;
 }

@@ -27,7 +27,9 @@ std::vector<float> ReadTable(const Helpers::ContentReader& content, std::string_
         }
     }
     if (table.empty()) {
-        content.Warn(field, "needs at least one level; using one.");
+        if (content.IsReadable()) {
+            content.Warn(field, "needs at least one level; using one.");
+        }
         table.push_back(fallback);
     }
     return table;

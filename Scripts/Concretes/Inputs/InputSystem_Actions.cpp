@@ -15,16 +15,41 @@ std::string ContentText(const Engine::Resources& resources) {
     return text.value_or(std::string());
 }
 
-// Problems are reported by the reader; text that is no action map at all gives an empty one.
+// The maps the game cannot play without, for when the authored file cannot be read: the touch
+// or the left button, and where it is.
+constexpr const char* BuiltInMaps = R"({"name": "InputSystem_Actions", "maps": [
+  {"name": "Player", "actions": [
+     {"name": "TouchPosition", "type": "Value", "expectedControlType": "Vector2"},
+     {"name": "Touch", "type": "Button"}],
+   "bindings": [
+     {"path": "<Mouse>/position", "action": "TouchPosition"},
+     {"path": "<Touchscreen>/position", "action": "TouchPosition"},
+     {"path": "<Mouse>/leftButton", "action": "Touch"},
+     {"path": "<Touchscreen>/Press", "action": "Touch"}]},
+  {"name": "UI", "actions": [
+     {"name": "Navigate", "type": "PassThrough"}, {"name": "Submit", "type": "Button"},
+     {"name": "Cancel", "type": "Button"}, {"name": "Point", "type": "PassThrough"},
+     {"name": "Click", "type": "PassThrough"}, {"name": "RightClick", "type": "PassThrough"},
+     {"name": "MiddleClick", "type": "PassThrough"}, {"name": "ScrollWheel", "type": "PassThrough"},
+     {"name": "TrackedDevicePosition", "type": "PassThrough"},
+     {"name": "TrackedDeviceOrientation", "type": "PassThrough"}],
+   "bindings": [
+     {"path": "<Mouse>/position", "action": "Point"},
+     {"path": "<Touchscreen>/position", "action": "Point"},
+     {"path": "<Mouse>/leftButton", "action": "Click"},
+     {"path": "<Touchscreen>/Press", "action": "Click"}]}]})";
+
+// Problems are reported by the reader; text that is no action map at all gives the built-in one.
 std::unique_ptr<Engine::InputActionAsset> ReadAsset(std::string_view jsonText) {
     Engine::InputActionAssetReader::Result result =
         Engine::InputActionAssetReader::Read(jsonText, InputSystem_Actions::ContentPath);
     if (!result.asset) {
-        Engine::Log::Error(std::string(InputSystem_Actions::ContentPath) +
-                           ": the game reads no input.");
-        return std::make_unique<Engine::InputActionAsset>("InputSystem_Actions");
+        Engine::Log::Info(std::string(InputSystem_Actions::ContentPath) +
+                          ": reading the built-in touch and mouse maps.");
+        result = Engine::InputActionAssetReader::Read(BuiltInMaps, "(built-in input maps)");
     }
-    return std::move(result.asset);
+    return result.asset ? std::move(result.asset)
+                        : std::make_unique<Engine::InputActionAsset>("InputSystem_Actions");
 }
 
 Engine::InputActionMap* FindMap(const Engine::InputActionAsset& asset, std::string_view name) {

@@ -32,7 +32,7 @@ std::shared_ptr<ChapterDataContainerSO> ChapterDataContainerSO::LoadResource(
                          "\"" + paths[i] + "\" is not a playable level; it is left out.");
         }
     }
-    if (chapter->_levels.empty()) {
+    if (chapter->_levels.empty() && content.IsReadable()) {
         content.Warn("_levels", "a chapter needs at least one playable level.");
     }
     return chapter;

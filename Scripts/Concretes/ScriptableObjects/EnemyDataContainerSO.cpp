@@ -77,7 +77,7 @@ std::shared_ptr<EnemyDataContainerSO> EnemyDataContainerSO::LoadResource(
         }
         asset->_models.push_back(std::move(model));
     }
-    if (asset->_models.empty()) {
+    if (asset->_models.empty() && content.IsReadable()) {
         content.Warn("_models", "has no rows; enemies of this kind use default numbers.");
     }
     return asset;
@@ -96,8 +96,9 @@ const Models::EnemyModel* EnemyDataContainerSO::GetEnemyModelOrFirst(
     if (const Models::EnemyModel* model = GetEnemyModelByColorName(colorName)) {
         return model;
     }
-    if (std::find(_reportedMissing.begin(), _reportedMissing.end(), colorName) ==
-        _reportedMissing.end()) {
+    // An empty table was reported when the file was read.
+    if (!_models.empty() && std::find(_reportedMissing.begin(), _reportedMissing.end(),
+                                      colorName) == _reportedMissing.end()) {
         _reportedMissing.push_back(colorName);
         Engine::Log::Warning(_file + ": _models: no row for " +
                              std::string(Enums::ToString(colorName)) + " " +

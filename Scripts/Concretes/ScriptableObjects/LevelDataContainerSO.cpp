@@ -86,7 +86,7 @@ std::shared_ptr<LevelDataContainerSO> LevelDataContainerSO::LoadResource(const s
         }
         level->_waves.push_back(ReadWave(wave));
     }
-    if (level->_waves.empty()) {
+    if (level->_waves.empty() && content.IsReadable()) {
         content.Warn("_waves", "a level needs at least one wave; it is left out.");
     }
     return level;

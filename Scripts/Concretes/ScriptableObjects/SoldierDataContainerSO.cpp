@@ -110,8 +110,10 @@ void SoldierDataContainerSO::FillMissingColours(const Helpers::ContentReader& co
             }
         }
         model.ColorName = colour;
-        content.Warn("_models", "has no model for " + std::string(Enums::ToString(colour)) +
-                                    "; using the closest lower one.");
+        if (content.IsReadable()) {
+            content.Warn("_models", "has no model for " + std::string(Enums::ToString(colour)) +
+                                        "; using the closest lower one.");
+        }
         _models.push_back(model);
     }
 }

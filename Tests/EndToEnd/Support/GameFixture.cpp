@@ -22,8 +22,10 @@ namespace {
 constexpr SDL_TouchID TouchDevice = 1;
 constexpr SDL_FingerID Finger = 1;
 
-App::RuntimeSettings HeadlessWithSdlPointer(const std::filesystem::path& data) {
+App::RuntimeSettings HeadlessWithSdlPointer(const std::filesystem::path& data,
+                                            const std::filesystem::path& content) {
     App::RuntimeSettings settings;
+    settings.contentRoot = content;
     settings.backends = App::RuntimeBackends::Headless();
     settings.backends.pointer = App::RuntimeBackends::Pointer::Sdl;
     settings.dataDirectory = data;
@@ -34,13 +36,17 @@ App::RuntimeSettings HeadlessWithSdlPointer(const std::filesystem::path& data) {
 
 GameFixture::GameFixture() : GameFixture([](const std::filesystem::path&) {}) {}
 
-GameFixture::GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData) {
+GameFixture::GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData)
+    : GameFixture(prepareData, {}) {}
+
+GameFixture::GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData,
+                         const std::filesystem::path& contentRoot) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     prepareData(_data.Path());
-    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path()));
+    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path(), contentRoot));
 }
 
 GameFixture::~GameFixture() {

@@ -49,6 +49,9 @@ protected:
     // Runs prepareData on the fresh data directory before the game is assembled on it (a saved
     // store to start from).
     explicit GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData);
+    // The same on another content folder (empty: the shipped one).
+    GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData,
+                const std::filesystem::path& contentRoot);
     ~GameFixture() override;
 
     [[nodiscard]] Engine::Runtime& Rt() { return *_game.runtime; }
