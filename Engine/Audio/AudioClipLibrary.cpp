@@ -11,7 +11,7 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Define(const SoundDefinition&
         Log::Warning("Sound \"" + definition.name + "\" is already defined; keeping the first.");
         return existing;
     }
-    auto clip = ClipSynthesizer::Synthesize(definition);
+    auto clip = ClipSynthesizer::Deferred(definition);
     _clips.emplace(definition.name, clip);
     return clip;
 }

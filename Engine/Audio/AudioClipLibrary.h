@@ -11,7 +11,7 @@
 
 namespace Quillbarrow::Engine {
 
-// The game's clips by name, synthesized from their definitions when they are added.
+// The game's clips by name, synthesized from their definitions when first played.
 class AudioClipLibrary {
 public:
     // A name already present keeps its first clip, with a warning.

@@ -65,17 +65,17 @@ void AddNote(const SoundLayer& layer, float frequency, std::uint32_t seed, int s
     }
 }
 
-}  // namespace
-
-std::shared_ptr<const AudioClip> ClipSynthesizer::Synthesize(const SoundDefinition& definition,
-                                                             int sampleRate) {
+// At least one sample: a clip always has a length to play out.
+std::size_t SampleCount(const SoundDefinition& definition, int sampleRate) {
     float length = 0.0f;
     for (const SoundLayer& layer : definition.layers) {
         length = std::max(length, layer.start + layer.duration);
     }
-    // At least one sample: a clip always has a length to play out.
-    const auto total = std::max<std::size_t>(1, std::lround(length * sampleRate));
-    std::vector<float> samples(total, 0.0f);
+    return std::max<std::size_t>(1, std::lround(length * sampleRate));
+}
+
+std::vector<float> Render(const SoundDefinition& definition, int sampleRate) {
+    std::vector<float> samples(SampleCount(definition, sampleRate), 0.0f);
     std::uint32_t seed = 0x9E3779B9u;
     for (const SoundLayer& layer : definition.layers) {
         for (float frequency : layer.frequencies) {
@@ -87,7 +87,22 @@ std::shared_ptr<const AudioClip> ClipSynthesizer::Synthesize(const SoundDefiniti
     for (float& sample : samples) {
         sample = std::clamp(sample * definition.volume, -1.0f, 1.0f);
     }
-    return std::make_shared<const AudioClip>(definition.name, sampleRate, std::move(samples));
+    return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> ClipSynthesizer::Synthesize(const SoundDefinition& definition,
+                                                             int sampleRate) {
+    return std::make_shared<const AudioClip>(definition.name, sampleRate,
+                                             Render(definition, sampleRate));
+}
+
+std::shared_ptr<const AudioClip> ClipSynthesizer::Deferred(const SoundDefinition& definition,
+                                                           int sampleRate) {
+    return std::make_shared<const AudioClip>(
+        definition.name, sampleRate, SampleCount(definition, sampleRate),
+        [definition, sampleRate] { return Render(definition, sampleRate); });
 }
 
 }  // namespace Quillbarrow::Engine

@@ -16,6 +16,9 @@ public:
 
     [[nodiscard]] static std::shared_ptr<const AudioClip> Synthesize(
         const SoundDefinition& definition, int sampleRate = DefaultSampleRate);
+    // The same clip, its samples rendered on first use.
+    [[nodiscard]] static std::shared_ptr<const AudioClip> Deferred(
+        const SoundDefinition& definition, int sampleRate = DefaultSampleRate);
 };
 
 }  // namespace Quillbarrow::Engine

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Audio/AudioModule.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Ui/Button.h"
@@ -111,6 +112,8 @@ TEST_F(StartUpTest, EverySceneWithAGameStateSoundsEveryName) {
         ASSERT_EQ(Audio().Played().size(), 15u) << scene;
         EXPECT_EQ(Audio().Played().front().clip, "Win");
         EXPECT_EQ(Audio().Played().back().clip, "Heal");
+        // The recorder plays nothing out, so no sound is synthesized headless.
+        EXPECT_FALSE(Rt().GetModule<Engine::AudioModule>().Clips().Find("Win")->IsRendered());
     }
     EXPECT_EQ(Logs().Count(Engine::LogLevel::Warning) + Logs().Count(Engine::LogLevel::Error), 0)
         << ::testing::PrintToString(Logs().Messages());

@@ -176,4 +176,22 @@ TEST(AudioClipLibraryTest, ClipsAreSharedByNameAndMissingNamesWarnOnce) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
 }
 
+// A defined clip knows its length at once and renders its samples only when they are first
+// read, the same samples as rendered up front.
+TEST(AudioClipLibraryTest, ClipsAreRenderedOnFirstUseAsTheyWouldBeUpFront) {
+    const char* json = R"({"sounds": [{"name": "Chord", "volume": 0.7, "layers": [
+        {"wave": "noise", "duration": 0.05},
+        {"wave": "square", "frequencies": [262, 330], "start": 0.05, "duration": 0.2}]}]})";
+    Engine::AudioClipLibrary clips;
+    ASSERT_EQ(clips.LoadDefinitions(json, "f"), 1);
+    const auto clip = clips.Find("Chord");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->IsRendered());
+    EXPECT_NEAR(clip->LengthSeconds(), 0.25, 1e-4);
+    const auto upFront = SynthesizeFrom(json);
+    EXPECT_EQ(clip->Samples(), upFront->Samples());
+    EXPECT_TRUE(clip->IsRendered());
+    EXPECT_EQ(&clip->Samples(), &clip->Samples());
+}
+
 }  // namespace Quillbarrow::Tests
