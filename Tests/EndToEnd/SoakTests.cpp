@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Scene.h"
+#include "Engine/Math/RandomSource.h"
+#include "Engine/Ui/Button.h"
+#include "Scripts/Concretes/Controllers/PlayerController.h"
+#include "Scripts/Concretes/Managers/GameManager.h"
+#include "Scripts/Concretes/Managers/GridManager.h"
+#include "Scripts/Concretes/Managers/ShopManager.h"
+#include "Scripts/Concretes/Uis/BattleNavigationButton.h"
+#include "Tests/EndToEnd/FinishedTutorials.h"
+#include "Tests/EndToEnd/Support/GameFixture.h"
+#include "Tests/EndToEnd/Support/ScriptedPlayer.h"
+
+namespace Quillbarrow::Tests {
+namespace {
+
+using Enums::GameState;
+using Strategy = ScriptedPlayer::Strategy;
+
+constexpr int FramesPerSecond = 60;
+constexpr int MaxLevelFrames = 900 * FramesPerSecond;
+
+int CountFromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : fallback;
+}
+
+// The process's resident memory in megabytes.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) {
+            return std::atof(line.c_str() + 6) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+const char* Name(GameState state) {
+    switch (state) {
+        case GameState::Win:
+            return "win";
+        case GameState::Lose:
+            return "lose";
+        default:
+            return "unfinished";
+    }
+}
+
+// Many battles in one process, entered from the menu and left through the end panels, with the
+// scripted player drawing through SDL's event queue. Not part of the suite: tools/soak runs it.
+class Soak : public GameFixture {
+protected:
+    Soak() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
+
+    template <class T>
+    T* Get() {
+        Engine::Scene* scene = Rt().Scenes().ActiveScene();
+        return scene ? scene->FindFirst<T>() : nullptr;
+    }
+    GameState State() {
+        auto* game = Get<Managers::GameManager>();
+        return game ? game->GameState().Value() : GameState::None;
+    }
+    Engine::Button* ButtonNamed(const std::string& name) {
+        for (auto* button : Rt().Scenes().ActiveScene()->FindAll<Engine::Button>()) {
+            if (button->Owner().Name() == name && button->IsActiveAndEnabled()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+    void Tap(const std::string& button) {
+        Engine::Button* found = ButtonNamed(button);
+        ASSERT_NE(found, nullptr) << button;
+        TapOn(found->Owner());
+        Frames(1);
+    }
+
+    void EnterBattle() {
+        ASSERT_TRUE(RunUntil([&] { return SceneName() == "Menu"; }));
+        ASSERT_TRUE(RunUntil([&] { return Get<Uis::BattleNavigationButton>(); }, 10));
+        Frames(120);  // the cover lifts
+        TapOn(Get<Uis::BattleNavigationButton>()->Button()->Owner());
+        ASSERT_TRUE(RunUntil([&] { return SceneName() == "Game"; }));
+    }
+
+    // Plays until the battle is won or lost, or the frame limit; settingsAt opens and closes the
+    // settings panel once that many frames into the first wave.
+    GameState PlayOut(ScriptedPlayer& player, int frameLimit, int settingsAt = -1) {
+        int frames = 0;
+        int inWave = 0;
+        while (frames < frameLimit) {
+            const GameState state = State();
+            if (state == GameState::Win || state == GameState::Lose) {
+                return state;
+            }
+            auto* shop = Get<Managers::ShopManager>();
+            if (state == GameState::Stop && shop && shop->IsOpen()) {
+                Frames(70);  // the panel's slide
+                frames += 70;
+                TapOn(*Find("FightButton"));
+                continue;
+            }
+            if (state == GameState::Start && settingsAt >= 0 && inWave >= settingsAt) {
+                settingsAt = -1;
+                Tap("SettingsButton");
+                Frames(30);
+                Tap("Close");
+                continue;
+            }
+            if (state == GameState::Start) {
+                const auto chain =
+                    player.NextChain(*Get<Managers::GridManager>(),
+                                     Get<Controllers::PlayerController>()->CurrentMana().Value());
+                if (!chain.empty() && DrawChain(chain)) {
+                    frames += static_cast<int>(chain.size()) + 1;
+                    inWave += static_cast<int>(chain.size()) + 1;
+                    continue;
+                }
+            }
+            Frames(10);
+            frames += 10;
+            inWave += state == GameState::Start ? 10 : 0;
+        }
+        return State();
+    }
+
+    // Back to the menu from an end panel.
+    void LeaveBy(GameState end) {
+        Frames(60);  // the end panel fades in
+        Tap(end == GameState::Win ? "CONTINUE" : "MENU");
+        ASSERT_TRUE(RunUntil([&] { return SceneName() == "Menu"; }));
+    }
+};
+
+// Twenty battles in a row: won by the greedy player, lost by the idle one, left mid-wave for
+// the menu, and played with the settings panel opened mid-wave. Resident memory after each
+// return to the menu stays within 5 MB of where the first round of four left it.
+TEST_F(Soak, DISABLED_BattlesInARow) {
+    Engine::StdRandomSource seeded(20261227);
+    Engine::ScopedRandomSource random(seeded);
+    const int battles = CountFromEnvironment("QB_SOAK_BATTLES", 20);
+    constexpr int WarmUp = 4;
+    ASSERT_TRUE(StartGame());
+    std::vector<double> resident;
+    for (int i = 0; i < battles; ++i) {
+        SCOPED_TRACE(i);
+        EnterBattle();
+        const char* kind = "";
+        switch (i % 4) {
+            case 0: {
+                kind = "greedy";
+                ScriptedPlayer player(Strategy::Greedy, i + 1);
+                const GameState end = PlayOut(player, MaxLevelFrames);
+                ASSERT_TRUE(end == GameState::Win || end == GameState::Lose) << Name(end);
+                LeaveBy(end);
+                break;
+            }
+            case 1: {
+                kind = "idle";
+                ScriptedPlayer player(Strategy::Idle);
+                const GameState end = PlayOut(player, MaxLevelFrames);
+                ASSERT_EQ(end, GameState::Lose);
+                LeaveBy(end);
+                break;
+            }
+            case 2: {
+                kind = "left mid-wave";
+                ScriptedPlayer player(Strategy::Random, i + 1);
+                PlayOut(player, 40 * FramesPerSecond);
+                ASSERT_EQ(State(), GameState::Start);
+                Rt().Scenes().LoadSceneAsync("Menu");
+                ASSERT_TRUE(RunUntil([&] { return SceneName() == "Menu"; }));
+                break;
+            }
+            default: {
+                kind = "settings mid-wave";
+                ScriptedPlayer player(Strategy::Random, i + 1);
+                const GameState end = PlayOut(player, MaxLevelFrames, 5 * FramesPerSecond);
+                ASSERT_TRUE(end == GameState::Win || end == GameState::Lose) << Name(end);
+                LeaveBy(end);
+                break;
+            }
+        }
+        resident.push_back(ResidentMegabytes());
+        std::printf("battle %2d  %-18s resident %6.1f MB\n", i + 1, kind, resident.back());
+    }
+    if (battles > WarmUp) {
+        const double settled = resident[WarmUp - 1];
+        for (int i = WarmUp; i < battles; ++i) {
+            EXPECT_NEAR(resident[i], settled, 5.0) << "battle " << i + 1;
+        }
+    }
+}
+
+// Whole levels one after another by the greedy and the random player, from the menu to an end
+// panel and back, each timed on the wall clock.
+TEST_F(Soak, DISABLED_ScriptedLevels) {
+    Engine::StdRandomSource seeded(7);
+    Engine::ScopedRandomSource random(seeded);
+    const int levels = CountFromEnvironment("QB_SOAK_LEVELS", 100);
+    ASSERT_TRUE(StartGame());
+    std::vector<double> wallMs;
+    for (int i = 0; i < levels; ++i) {
+        SCOPED_TRACE(i);
+        EnterBattle();
+        ScriptedPlayer player(i % 2 ? Strategy::Random : Strategy::Greedy, i + 1);
+        const auto start = std::chrono::steady_clock::now();
+        const GameState end = PlayOut(player, MaxLevelFrames);
+        wallMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        ASSERT_TRUE(end == GameState::Win || end == GameState::Lose) << Name(end);
+        std::printf("level %3d  %-6s %-4s %8.1f ms wall  resident %6.1f MB\n", i + 1,
+                    i % 2 ? "random" : "greedy", Name(end), wallMs.back(), ResidentMegabytes());
+        LeaveBy(end);
+    }
+    std::sort(wallMs.begin(), wallMs.end());
+    std::printf("levels %d  median %.1f ms  worst %.1f ms wall\n", levels,
+                wallMs[wallMs.size() / 2], wallMs.back());
+}
+
+}  // namespace
+}  // namespace Quillbarrow::Tests
