@@ -8,6 +8,7 @@
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Audio/AudioModule.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
+#include "Engine/Backends/Headless/HeadlessRenderer.h"
 #include "Engine/Backends/Sdl/SdlAudioOutput.h"
 #include "Engine/Backends/Sdl/SdlEventPump.h"
 #include "Engine/Backends/Sdl/SdlInputPointerSource.h"
@@ -53,6 +54,10 @@ InputSystem& AddInput(Runtime& runtime, RuntimeBackends::Pointer kind, Assembled
 }
 
 void AddRender(Runtime& runtime, RuntimeBackends::Render kind, AssembledRuntime& made) {
+    if (kind == RuntimeBackends::Render::DrawListOnly) {
+        runtime.EmplaceModule<RenderModule>(std::make_unique<HeadlessRenderer>());
+        return;
+    }
     if (kind == RuntimeBackends::Render::Offscreen) {
         auto target = std::make_unique<SdlOffscreenRenderer>(RuntimeAssembly::GameSize);
         made.offscreen = target.get();

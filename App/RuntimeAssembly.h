@@ -22,7 +22,8 @@ namespace Quillbarrow::App {
 // these and in nothing else.
 struct RuntimeBackends {
     enum class Clock { Fake, Real };
-    enum class Render { Offscreen, Window };
+    // DrawListOnly keeps each frame's draw list and rasterizes nothing (the frame's own cost).
+    enum class Render { Offscreen, Window, DrawListOnly };
     enum class Audio { Recording, Sdl };
     enum class Pointer { Scripted, Sdl };
 
