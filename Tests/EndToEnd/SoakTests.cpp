@@ -27,7 +27,6 @@ using Enums::GameState;
 using Strategy = ScriptedPlayer::Strategy;
 
 constexpr int FramesPerSecond = 60;
-constexpr int MaxLevelFrames = 900 * FramesPerSecond;
 
 int CountFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -56,6 +55,16 @@ const char* Name(GameState state) {
         default:
             return "unfinished";
     }
+}
+
+// Seconds of play a battle may last before it is left for the menu ($QB_SOAK_SECONDS; the
+// short CI run plays a little of each).
+int MaxLevelFrames() {
+    return CountFromEnvironment("QB_SOAK_SECONDS", 900) * FramesPerSecond;
+}
+
+bool IsOver(GameState state) {
+    return state == GameState::Win || state == GameState::Lose;
 }
 
 // Many battles in one process, entered from the menu and left through the end panels, with the
@@ -137,17 +146,21 @@ protected:
         return State();
     }
 
-    // Back to the menu from an end panel.
+    // Back to the menu from an end panel, or straight from a battle cut short.
     void LeaveBy(GameState end) {
-        Frames(60);  // the end panel fades in
-        Tap(end == GameState::Win ? "CONTINUE" : "MENU");
+        if (IsOver(end)) {
+            Frames(60);  // the end panel fades in
+            Tap(end == GameState::Win ? "CONTINUE" : "MENU");
+        } else {
+            Rt().Scenes().LoadSceneAsync("Menu");
+        }
         ASSERT_TRUE(RunUntil([&] { return SceneName() == "Menu"; }));
     }
 };
 
-// Twenty battles in a row: won by the greedy player, lost by the idle one, left mid-wave for
-// the menu, and played with the settings panel opened mid-wave. Resident memory after each
-// return to the menu stays within 5 MB of where the first round of four left it.
+// Twenty battles in a row: played out by the greedy player and by the idle one (who never
+// wins), left mid-wave for the menu, and played with the settings panel opened mid-wave. Resident
+// memory after each return to the menu stays within 5 MB of where the first round of four left it.
 TEST_F(Soak, DISABLED_BattlesInARow) {
     Engine::StdRandomSource seeded(20261227);
     Engine::ScopedRandomSource random(seeded);
@@ -155,6 +168,7 @@ TEST_F(Soak, DISABLED_BattlesInARow) {
     constexpr int WarmUp = 4;
     ASSERT_TRUE(StartGame());
     std::vector<double> resident;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     for (int i = 0; i < battles; ++i) {
         SCOPED_TRACE(i);
         EnterBattle();
@@ -163,34 +177,29 @@ TEST_F(Soak, DISABLED_BattlesInARow) {
             case 0: {
                 kind = "greedy";
                 ScriptedPlayer player(Strategy::Greedy, i + 1);
-                const GameState end = PlayOut(player, MaxLevelFrames);
-                ASSERT_TRUE(end == GameState::Win || end == GameState::Lose) << Name(end);
-                LeaveBy(end);
+                LeaveBy(PlayOut(player, MaxLevelFrames()));
                 break;
             }
             case 1: {
                 kind = "idle";
                 ScriptedPlayer player(Strategy::Idle);
-                const GameState end = PlayOut(player, MaxLevelFrames);
-                ASSERT_EQ(end, GameState::Lose);
+                const GameState end = PlayOut(player, MaxLevelFrames());
+                EXPECT_NE(end, GameState::Win);
                 LeaveBy(end);
                 break;
             }
             case 2: {
                 kind = "left mid-wave";
                 ScriptedPlayer player(Strategy::Random, i + 1);
-                PlayOut(player, 40 * FramesPerSecond);
+                PlayOut(player, std::min(40 * FramesPerSecond, MaxLevelFrames()));
                 ASSERT_EQ(State(), GameState::Start);
-                Rt().Scenes().LoadSceneAsync("Menu");
-                ASSERT_TRUE(RunUntil([&] { return SceneName() == "Menu"; }));
+                LeaveBy(GameState::Start);
                 break;
             }
             default: {
                 kind = "settings mid-wave";
                 ScriptedPlayer player(Strategy::Random, i + 1);
-                const GameState end = PlayOut(player, MaxLevelFrames, 5 * FramesPerSecond);
-                ASSERT_TRUE(end == GameState::Win || end == GameState::Lose) << Name(end);
-                LeaveBy(end);
+                LeaveBy(PlayOut(player, MaxLevelFrames(), 5 * FramesPerSecond));
                 break;
             }
         }
@@ -213,16 +222,16 @@ TEST_F(Soak, DISABLED_ScriptedLevels) {
     const int levels = CountFromEnvironment("QB_SOAK_LEVELS", 100);
     ASSERT_TRUE(StartGame());
     std::vector<double> wallMs;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each row as it is played
     for (int i = 0; i < levels; ++i) {
         SCOPED_TRACE(i);
         EnterBattle();
         ScriptedPlayer player(i % 2 ? Strategy::Random : Strategy::Greedy, i + 1);
         const auto start = std::chrono::steady_clock::now();
-        const GameState end = PlayOut(player, MaxLevelFrames);
+        const GameState end = PlayOut(player, MaxLevelFrames());
         wallMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
-        ASSERT_TRUE(end == GameState::Win || end == GameState::Lose) << Name(end);
         std::printf("level %3d  %-6s %-4s %8.1f ms wall  resident %6.1f MB\n", i + 1,
                     i % 2 ? "random" : "greedy", Name(end), wallMs.back(), ResidentMegabytes());
         LeaveBy(end);
