@@ -82,7 +82,7 @@ class DamagedContentTest : public ::testing::WithParamInterface<DamagedFile>,
 protected:
     DamagedContentTest()
         : DamagedCopy(GetParam()), GameFixture([](const fs::path&) {}, _content.Path()) {
-        MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>());
+        MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>());
     }
 
     template <class T>
@@ -91,17 +91,23 @@ protected:
     }
 
     // The distinct problems logged that name the damaged file, with or without its extension
-    // (each scene that reads a file reports it again).
+    // (each scene that reads a file reports it again). Content read by name from its folder is
+    // named by the names the file held ("Cards/Wizard" of Animators/Cards/Wizard.json, the
+    // "Heroes/..." sprites of Sprites/Heroes.json).
     [[nodiscard]] std::vector<std::string> ProblemsNamingTheFile() {
         const std::string& file = GetParam().file;
         const std::string path = file.substr(0, file.size() - 5);
+        const std::string name = path.substr(path.find('/') + 1);
         std::vector<std::string> found;
         for (const Engine::LogLine& line : Logs().Lines()) {
-            const bool names = line.message.find(file) != std::string::npos ||
-                               line.message.find('"' + path + '"') != std::string::npos;
+            const std::string& text = line.message;
+            const bool names = text.find(file) != std::string::npos ||
+                               text.find('"' + path + '"') != std::string::npos ||
+                               text.find('"' + name + '"') != std::string::npos ||
+                               text.find('"' + name + '/') != std::string::npos;
             if (line.level != Engine::LogLevel::Info && names &&
-                std::find(found.begin(), found.end(), line.message) == found.end()) {
-                found.push_back(line.message);
+                std::find(found.begin(), found.end(), text) == found.end()) {
+                found.push_back(text);
             }
         }
         return found;
@@ -156,7 +162,7 @@ protected:
     MissingInputMapTest()
         : DamagedCopy({"Input/InputSystem_Actions.json", Damage::Missing}),
           GameFixture([](const fs::path&) {}, _content.Path()) {
-        MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>());
+        MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>());
     }
     template <class T>
     T& Get() {

@@ -71,7 +71,7 @@ bool IsOver(GameState state) {
 // scripted player drawing through SDL's event queue. Not part of the suite: tools/soak runs it.
 class Soak : public GameFixture {
 protected:
-    Soak() { MarkBattleTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
+    Soak() { MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
 
     template <class T>
     T* Get() {

@@ -40,13 +40,14 @@ GameFixture::GameFixture(const std::function<void(const std::filesystem::path&)>
     : GameFixture(prepareData, {}) {}
 
 GameFixture::GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData,
-                         const std::filesystem::path& contentRoot) {
+                         const std::filesystem::path& contentRoot)
+    : _contentRoot(contentRoot) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     prepareData(_data.Path());
-    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path(), contentRoot));
+    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path(), _contentRoot));
 }
 
 GameFixture::~GameFixture() {
@@ -72,7 +73,7 @@ bool GameFixture::StartGame(const std::string& scene, int maxFrames) {
 void GameFixture::Relaunch() {
     _game = {};
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path()));
+    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path(), _contentRoot));
 }
 
 std::string GameFixture::SceneName() const {

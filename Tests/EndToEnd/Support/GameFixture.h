@@ -107,6 +107,7 @@ private:
 
     Engine::LogCapture _log;
     TempDirectory _data;
+    std::filesystem::path _contentRoot;
     App::AssembledRuntime _game;
 };
 
