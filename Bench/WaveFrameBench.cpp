@@ -4,35 +4,22 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <deque>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
-#include "App/RuntimeAssembly.h"
-#include "Engine/Core/Resources.h"
-#include "Engine/Core/Runtime.h"
-#include "Engine/Core/Scene.h"
+#include "Bench/Support/BenchBattle.h"
 #include "Engine/Math/RandomSource.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Storage/Preferences.h"
-#include "Engine/Ui/RectTransform.h"
-#include "Scenes/Tutorials/TutorialObjects.h"
 #include "Scripts/Concretes/Controllers/PlayerController.h"
-#include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
-#include "Scripts/Concretes/Tutorials/WaveInfoModelReader.h"
 #include "Tests/EndToEnd/Support/ScriptedPlayer.h"
-#include "Tests/Support/TempDirectory.h"
 
 namespace {
 
 using namespace Quillbarrow;
 using Enums::GameState;
 
-constexpr int GameHeight = 960;
 // Frames between the player's chains: often enough for shots and effects, seldom enough that
 // the wave stays on the field.
 constexpr int ChainEvery = 240;
@@ -43,44 +30,16 @@ double ThreadMicros() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-// The game as the app assembles it headless, with SDL's pointer path; the
-// greedy scripted player draws a chain through SDL's queue, one event a frame, every four seconds.
-class WaveBattle {
+// The greedy scripted player draws a chain through SDL's queue, one event a frame, every four
+// seconds.
+class WaveBattle : public Bench::BenchBattle {
 public:
-    explicit WaveBattle(App::RuntimeBackends::Render render) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
-        }
-        App::RuntimeSettings settings;
-        settings.backends = App::RuntimeBackends::Headless();
-        settings.backends.pointer = App::RuntimeBackends::Pointer::Sdl;
-        settings.backends.render = render;
-        settings.dataDirectory = _data.Path();
-        _game = App::RuntimeAssembly::Assemble(settings);
-        SkipTutorials();
-    }
-    ~WaveBattle() {
-        _game = {};
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    WaveBattle(const WaveBattle&) = delete;
-    WaveBattle& operator=(const WaveBattle&) = delete;
-
-    Engine::Runtime& Rt() { return *_game.runtime; }
-    GameState State() {
-        auto* game = Rt().Scenes().ActiveScene()->FindFirst<Managers::GameManager>();
-        return game ? game->GameState().Value() : GameState::Stop;
-    }
+    explicit WaveBattle(App::RuntimeBackends::Render render) : BenchBattle(render) {}
 
     bool StartFight() {
-        Rt().Scenes().LoadSceneAsync("Game");
-        Rt().RunFrames(1);
-        if (!Rt().RunUntil([&] { return State() == GameState::Stop; }, 600)) {
+        if (!OpenTheShop()) {
             return false;
         }
-        Rt().RunFrames(70);  // the shop panel's slide
         const Engine::Float2 fight = CentreOf("FightButton");
         Push(SDL_MOUSEBUTTONDOWN, fight);
         Push(SDL_MOUSEBUTTONUP, fight);
@@ -102,15 +61,6 @@ public:
     }
 
 private:
-    void SkipTutorials() {
-        auto& store = Rt().GetModule<Engine::Preferences>();
-        Engine::Resources resources(Engine::Resources::DefaultContentRoot());
-        const char* path = Scenes::Tutorials::TutorialObjects::GameTutorialsPath;
-        for (const auto& tutorial :
-             Tutorials::WaveInfoModelReader::Read(resources.ReadText(path).value_or("{}"), path)) {
-            store.SetString(tutorial.key, R"({"IsDone":true})");
-        }
-    }
     void PlanChain() {
         Engine::Scene* scene = Rt().Scenes().ActiveScene();
         auto* grid = scene->FindFirst<Managers::GridManager>();
@@ -130,36 +80,6 @@ private:
             }
         }
     }
-    Engine::Float2 CentreOf(const char* name) {
-        for (auto* rect : Rt().Scenes().ActiveScene()->FindAll<Engine::RectTransform>()) {
-            if (rect->Owner().Name() == name) {
-                const auto corners = rect->WorldCorners();
-                return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-            }
-        }
-        throw std::runtime_error(std::string("no ") + name);
-    }
-    static void Push(Uint32 type, Engine::Float2 at) {
-        SDL_Event event{};
-        event.type = type;
-        const int x = static_cast<int>(at.x);
-        const int y = GameHeight - static_cast<int>(at.y);
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-            event.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-    }
-
-    Tests::TempDirectory _data;
-    App::AssembledRuntime _game;
     Tests::ScriptedPlayer _player{Tests::ScriptedPlayer::Strategy::Greedy, 5};
     std::deque<std::pair<Uint32, Engine::Float2>> _pending;
     int _sinceChain = 0;
