@@ -54,6 +54,13 @@ std::vector<DamagedFile> Cases() {
     return cases;
 }
 
+// Sprite files are drawn by the software renderer; for the rest the draw lists are enough, and
+// rasterizing every frame of 200 battles would be most of the run.
+App::RuntimeBackends::Render RenderFor(const DamagedFile& c) {
+    return c.file.starts_with("Sprites/") ? App::RuntimeBackends::Render::Offscreen
+                                          : App::RuntimeBackends::Render::DrawListOnly;
+}
+
 // A copy of the shipped content with one file damaged; it outlives the game started on it.
 class DamagedCopy {
 protected:
@@ -81,7 +88,8 @@ class DamagedContentTest : public ::testing::WithParamInterface<DamagedFile>,
                            public GameFixture {
 protected:
     DamagedContentTest()
-        : DamagedCopy(GetParam()), GameFixture([](const fs::path&) {}, _content.Path()) {
+        : DamagedCopy(GetParam()),
+          GameFixture([](const fs::path&) {}, _content.Path(), RenderFor(GetParam())) {
         MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>());
     }
 

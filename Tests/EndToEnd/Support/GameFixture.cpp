@@ -23,11 +23,13 @@ constexpr SDL_TouchID TouchDevice = 1;
 constexpr SDL_FingerID Finger = 1;
 
 App::RuntimeSettings HeadlessWithSdlPointer(const std::filesystem::path& data,
-                                            const std::filesystem::path& content) {
+                                            const std::filesystem::path& content,
+                                            App::RuntimeBackends::Render render) {
     App::RuntimeSettings settings;
     settings.contentRoot = content;
     settings.backends = App::RuntimeBackends::Headless();
     settings.backends.pointer = App::RuntimeBackends::Pointer::Sdl;
+    settings.backends.render = render;
     settings.dataDirectory = data;
     return settings;
 }
@@ -40,14 +42,16 @@ GameFixture::GameFixture(const std::function<void(const std::filesystem::path&)>
     : GameFixture(prepareData, {}) {}
 
 GameFixture::GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData,
-                         const std::filesystem::path& contentRoot)
-    : _contentRoot(contentRoot) {
+                         const std::filesystem::path& contentRoot,
+                         App::RuntimeBackends::Render render)
+    : _contentRoot(contentRoot), _render(render) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     prepareData(_data.Path());
-    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path(), _contentRoot));
+    _game =
+        App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path(), _contentRoot, _render));
 }
 
 GameFixture::~GameFixture() {
@@ -73,7 +77,8 @@ bool GameFixture::StartGame(const std::string& scene, int maxFrames) {
 void GameFixture::Relaunch() {
     _game = {};
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    _game = App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path(), _contentRoot));
+    _game =
+        App::RuntimeAssembly::Assemble(HeadlessWithSdlPointer(_data.Path(), _contentRoot, _render));
 }
 
 std::string GameFixture::SceneName() const {

@@ -49,9 +49,11 @@ protected:
     // Runs prepareData on the fresh data directory before the game is assembled on it (a saved
     // store to start from).
     explicit GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData);
-    // The same on another content folder (empty: the shipped one).
+    // The same on another content folder (empty: the shipped one), drawn offscreen by SDL's
+    // software renderer or only kept as draw lists (no screenshots then).
     GameFixture(const std::function<void(const std::filesystem::path&)>& prepareData,
-                const std::filesystem::path& contentRoot);
+                const std::filesystem::path& contentRoot,
+                App::RuntimeBackends::Render render = App::RuntimeBackends::Render::Offscreen);
     ~GameFixture() override;
 
     [[nodiscard]] Engine::Runtime& Rt() { return *_game.runtime; }
@@ -108,6 +110,7 @@ private:
     Engine::LogCapture _log;
     TempDirectory _data;
     std::filesystem::path _contentRoot;
+    App::RuntimeBackends::Render _render = App::RuntimeBackends::Render::Offscreen;
     App::AssembledRuntime _game;
 };
 
