@@ -4,6 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Ecs/Baking/SubScene.h"
+#include "Scenes/SceneSprites.h"
 #include "Scripts/Concretes/Managers/EnemyManager.h"
 #include "Scripts/Concretes/ScriptableObjects/EnemyDataContainerSO.h"
 #include "Scripts/Ecs/Authorings/Enemies/CommonEnemyAuthoring.h"
@@ -36,12 +37,7 @@ constexpr Engine::Float3 FirstCell{-3.3f, -6.9f, 0.0f};
 const char* const EnemyKinds[] = {"Orc", "Orc2", "Ice", "Devil", "Monster", "Skeleton"};
 
 void EnsureSprites(const SceneServices& services) {
-    if (!services.render || services.render->Sprites().Find("Enemies/Orc/Idle0").IsValid()) {
-        return;
-    }
-    const auto text = services.resources.ReadText(EnemyObjects::SpritesPath);
-    services.render->Sprites().LoadDefinitions(text.value_or(std::string()),
-                                               EnemyObjects::SpritesPath);
+    EnsureSpriteFile(services, EnemyObjects::SpritesPath, "Enemies/Orc/Idle0");
 }
 
 void AddBattleWorld(Engine::Scene& scene) {

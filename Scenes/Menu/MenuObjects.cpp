@@ -5,6 +5,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/RenderModule.h"
 #include "Scenes/Enemies/EnemyObjects.h"
+#include "Scenes/SceneSprites.h"
 #include "Scenes/Ui/SharedPanels.h"
 #include "Scripts/Concretes/Controllers/BattlePageController.h"
 #include "Scripts/Concretes/Controllers/EnemyOnMenuController.h"
@@ -69,12 +70,7 @@ void FillHeroesPage(Engine::GameObject& page, const UiKit& kit, const UiContent&
 
 // The enemies' sprites, when the battle scene has not loaded them yet.
 void EnsureEnemySprites(const SceneServices& services) {
-    if (!services.render || services.render->Sprites().Find(EnemySprite).IsValid()) {
-        return;
-    }
-    const auto text = services.resources.ReadText(Enemies::EnemyObjects::SpritesPath);
-    services.render->Sprites().LoadDefinitions(text.value_or(""),
-                                               Enemies::EnemyObjects::SpritesPath);
+    EnsureSpriteFile(services, Enemies::EnemyObjects::SpritesPath, EnemySprite);
 }
 
 // The current chapter's enemy in front of the crest, hidden until its animator shows a frame.

@@ -5,6 +5,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scenes/Projectiles/ProjectileViewContent.h"
+#include "Scenes/SceneSprites.h"
 #include "Scenes/SortingLayers.h"
 #include "Scripts/Concretes/Controllers/CameraShakeController.h"
 #include "Scripts/Concretes/Controllers/WallAnimationController.h"
@@ -45,13 +46,8 @@ void ProjectileObjects::AddSpawner(Engine::Scene& scene) {
 // The wall's entity and health belong to the battle world; this is how it looks and flashes.
 void ProjectileObjects::AddWall(Engine::Scene& scene, const SceneServices& services) {
     Engine::Sprite sprite;
-    if (services.render) {
-        Engine::SpriteLibrary& sprites = services.render->Sprites();
-        if (!sprites.Find("Wall/Wall").IsValid()) {
-            sprites.LoadDefinitions(services.resources.ReadText(WallSpritesPath).value_or(""),
-                                    WallSpritesPath);
-        }
-        sprite = sprites.Get("Wall/Wall");
+    if (Engine::SpriteLibrary* sprites = EnsureSpriteFile(services, WallSpritesPath, "Wall/Wall")) {
+        sprite = sprites->Get("Wall/Wall");
     }
     Engine::GameObject& wall = scene.CreateObject("WallView");
     wall.GetTransform().SetPosition({0.0f, WallY, 0.0f});

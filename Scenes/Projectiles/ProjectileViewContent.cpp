@@ -4,6 +4,7 @@
 
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Scenes/SceneSprites.h"
 #include "Scenes/SortingLayers.h"
 #include "Scripts/Concretes/Controllers/ElfArcherProjectileVisualController.h"
 #include "Scripts/Concretes/Controllers/ElfSoldierFxController.h"
@@ -129,11 +130,7 @@ ProjectileViewContent ProjectileViewContent::LoadModels(const SceneServices& ser
 }
 
 ProjectileViewContent ProjectileViewContent::LoadTemplates(const SceneServices& services) {
-    Engine::SpriteLibrary* sprites = services.render ? &services.render->Sprites() : nullptr;
-    if (sprites && !sprites->Find("Projectiles/Arrow").IsValid()) {
-        sprites->LoadDefinitions(services.resources.ReadText(SpritesPath).value_or(""),
-                                 SpritesPath);
-    }
+    Engine::SpriteLibrary* sprites = EnsureSpriteFile(services, SpritesPath, "Projectiles/Arrow");
     return ReadTemplates(services.resources.ReadText(Path).value_or(""), sprites);
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Scenes/SceneSprites.h"
 #include "Scenes/SortingLayers.h"
 #include "Scripts/Concretes/Controllers/BattlePageController.h"
 #include "Scripts/Concretes/Managers/MenuManager.h"
@@ -24,15 +25,7 @@ namespace {
 using Abstracts::Tutorials::TutorialController;
 
 const Engine::SpriteLibrary* EnsureSprites(const SceneServices& services) {
-    if (!services.render) {
-        return nullptr;
-    }
-    Engine::SpriteLibrary& sprites = services.render->Sprites();
-    if (!sprites.Find(TutorialObjects::Finger1).IsValid()) {
-        const auto text = services.resources.ReadText(TutorialObjects::SpritesPath);
-        sprites.LoadDefinitions(text.value_or(std::string()), TutorialObjects::SpritesPath);
-    }
-    return &sprites;
+    return EnsureSpriteFile(services, TutorialObjects::SpritesPath, TutorialObjects::Finger1);
 }
 
 // The tutorial's finger, hidden until a step shows it.

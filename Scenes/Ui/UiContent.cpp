@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scenes/SceneSprites.h"
 #include "Scripts/Concretes/Helpers/ContentReader.h"
 
 namespace Quillbarrow::Scenes::Ui {
@@ -107,10 +108,7 @@ UiContent UiContent::Parse(const std::string& text, const std::string& file) {
 
 UiContent UiContent::Load(const SceneServices& services) {
     // The sprite library outlives scenes: its sprites are read once per run.
-    if (services.render && !services.render->Sprites().Find("Ui/Panel").IsValid()) {
-        const auto sprites = services.resources.ReadText(SpritesPath);
-        services.render->Sprites().LoadDefinitions(sprites.value_or(std::string()), SpritesPath);
-    }
+    EnsureSpriteFile(services, SpritesPath, "Ui/Panel");
     const auto text = services.resources.ReadText(Path);
     return Parse(text.value_or(std::string()), Path);
 }

@@ -8,6 +8,7 @@
 
 #include "App/Application.h"
 #include "Engine/Backends/Sdl/SdlSurface.h"
+#include "Tests/Support/ScopedEnv.h"
 #include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
@@ -36,24 +37,6 @@ Outcome RunApp(std::vector<std::string> args) {
     outcome.err = ::testing::internal::GetCapturedStderr();
     return outcome;
 }
-
-// Sets an environment variable (or clears it) for the scope, then puts it back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-        }
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST(CommandLineTest, BadInputIsAnErrorWithANonZeroExit) {
     TempDirectory data;

@@ -15,6 +15,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
+#include "Tests/Support/ScopedEnv.h"
 #include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
@@ -294,23 +295,6 @@ TEST_F(PreferencesTest, ADataDirectoryThatCannotBeWrittenIsReportedOnceAtStart) 
     EXPECT_TRUE(prefs.SetString("c", "3"));  // written once the directory can be
     EXPECT_EQ(Preferences(Dir()).GetString("a"), "1");
 }
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-        }
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST(PreferencesDirectory, FollowsXdgDataHomeElseHome) {
     const ScopedEnv home("HOME", "/home/player");
