@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "App/RuntimeAssembly.h"
 #include "Engine/Core/Resources.h"
@@ -13,6 +15,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Scenes/Tutorials/TutorialObjects.h"
+#include "Scripts/Concretes/Helpers/ConstHelper.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Tutorials/WaveInfoModelReader.h"
 #include "Tests/Support/TempDirectory.h"
@@ -26,7 +29,9 @@ public:
     static constexpr int GameHeight = 960;
 
     explicit BenchBattle(
-        App::RuntimeBackends::Render render = App::RuntimeBackends::Render::Offscreen) {
+        App::RuntimeBackends::Render render = App::RuntimeBackends::Render::Offscreen,
+        std::filesystem::path contentRoot = Engine::Resources::DefaultContentRoot())
+        : _contentRoot(std::move(contentRoot)) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -37,6 +42,7 @@ public:
         settings.backends.pointer = App::RuntimeBackends::Pointer::Sdl;
         settings.backends.render = render;
         settings.dataDirectory = _data.Path();
+        settings.contentRoot = _contentRoot;
         _game = App::RuntimeAssembly::Assemble(settings);
         SkipTutorials();
     }
@@ -48,6 +54,17 @@ public:
     BenchBattle& operator=(const BenchBattle&) = delete;
 
     Engine::Runtime& Rt() { return *_game.runtime; }
+    // The software renderer's frame; null when the draw list is only kept.
+    Engine::SdlOffscreenRenderer* Offscreen() { return _game.offscreen; }
+
+    // The progress a battle starts from (chapter and level counted from 0), saved as the game
+    // saves it, before the battle scene is loaded.
+    void SaveProgress(int chapter, int level) {
+        Rt().GetModule<Engine::Preferences>().SetString(
+            std::string(Helpers::ConstHelper::ChapterLevelKey),
+            "{\"ChapterCount\":" + std::to_string(chapter) + ",\"EndlessChapterCount\":" +
+                std::to_string(chapter) + ",\"LevelCount\":" + std::to_string(level) + "}");
+    }
 
     Enums::GameState State() {
         auto* game = Rt().Scenes().ActiveScene()->FindFirst<Managers::GameManager>();
@@ -98,7 +115,7 @@ public:
 private:
     void SkipTutorials() {
         auto& store = Rt().GetModule<Engine::Preferences>();
-        Engine::Resources resources(Engine::Resources::DefaultContentRoot());
+        Engine::Resources resources(_contentRoot);
         const char* path = Scenes::Tutorials::TutorialObjects::GameTutorialsPath;
         for (const auto& tutorial :
              Tutorials::WaveInfoModelReader::Read(resources.ReadText(path).value_or("{}"), path)) {
@@ -106,6 +123,7 @@ private:
         }
     }
 
+    std::filesystem::path _contentRoot;
     Tests::TempDirectory _data;
     App::AssembledRuntime _game;
 };

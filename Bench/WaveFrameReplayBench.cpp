@@ -1,0 +1,108 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "Bench/Baseline/FrameReplay.h"
+#include "Bench/Support/SdlCallRecorder.h"
+#include "Bench/Support/WaveBattle.h"
+#include "Engine/Backends/Sdl/SdlOffscreenRenderer.h"
+#include "Engine/Math/RandomSource.h"
+
+namespace {
+
+using namespace Quillbarrow;
+using Bench::Baseline::RecordedFrame;
+using Enums::GameState;
+
+double Micros(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since)
+        .count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Pixels of the two frames that differ in any channel.
+int DifferingPixels(const SDL_Surface& game, const SDL_Surface& replay) {
+    int differing = 0;
+    for (int y = 0; y < game.h; ++y) {
+        const auto* a = static_cast<const Uint32*>(game.pixels) + y * game.pitch / 4;
+        const auto* b = static_cast<const Uint32*>(replay.pixels) + y * replay.pitch / 4;
+        for (int x = 0; x < game.w; ++x) {
+            differing += a[x] != b[x] ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+// The heaviest wave's frames drawn by the software renderer, each frame's SDL calls recorded on
+// the way, then the same calls replayed by a bare SDL program of the same size (Bench/Baseline,
+// no engine): the game's whole frame, and its draw alone, side by side with the replay of the
+// same frames. The last replayed frame is compared pixel by pixel with the game's.
+void BM_WaveFrameAgainstReplay(benchmark::State& state) {
+    Engine::StdRandomSource seeded(20261227);
+    Engine::ScopedRandomSource random(seeded);
+    Bench::SdlCallRecorder::Track(true);
+    const Bench::HeavyWaveContent content;
+    Bench::WaveBattle battle(App::RuntimeBackends::Render::Offscreen, content);
+    if (!battle.StartFight() || !battle.Offscreen()) {
+        Bench::SdlCallRecorder::Track(false);
+        state.SkipWithError("the heaviest wave was not reached");
+        return;
+    }
+    std::vector<RecordedFrame> frames;
+    std::vector<double> game;
+    std::vector<double> draws;
+    int unknown = 0;
+    for (auto _ : state) {
+        if (battle.State() != GameState::Start) {
+            continue;
+        }
+        Bench::SdlCallRecorder::StartFrame();
+        const auto start = std::chrono::steady_clock::now();
+        battle.Frame();
+        game.push_back(Micros(start));
+        frames.push_back(Bench::SdlCallRecorder::EndFrame());
+        unknown += frames.back().unknownTextures;
+        draws.push_back(frames.back().drawMicros);
+    }
+    if (frames.empty()) {
+        Bench::SdlCallRecorder::Track(false);
+        state.SkipWithError("the wave was over before it was measured");
+        return;
+    }
+    SDL_Surface& shown = battle.Offscreen()->Surface();
+    Bench::Baseline::FrameReplay replay(shown.w, shown.h);
+    std::vector<double> replayed;
+    std::size_t calls = 0;
+    for (const RecordedFrame& frame : frames) {
+        replay.Prepare(frame);
+        const auto start = std::chrono::steady_clock::now();
+        replay.Draw(frame);
+        replayed.push_back(Micros(start));
+        calls = std::max(calls, frame.calls.size());
+    }
+    state.SetLabel(content.Authored().Describe());
+    state.counters["game_median_us"] = Median(game);
+    state.counters["game_worst_us"] = *std::max_element(game.begin(), game.end());
+    state.counters["draw_median_us"] = Median(draws);
+    state.counters["draw_worst_us"] = *std::max_element(draws.begin(), draws.end());
+    state.counters["replay_median_us"] = Median(replayed);
+    state.counters["replay_worst_us"] = *std::max_element(replayed.begin(), replayed.end());
+    state.counters["ratio_median"] = Median(game) / Median(replayed);
+    state.counters["draw_ratio_median"] = Median(draws) / Median(replayed);
+    state.counters["most_calls"] = static_cast<double>(calls);
+    state.counters["untracked_copies"] = unknown;
+    state.counters["pixels_differing"] = DifferingPixels(shown, *replay.Surface());
+    Bench::SdlCallRecorder::Track(false);
+}
+BENCHMARK(BM_WaveFrameAgainstReplay)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
