@@ -23,50 +23,18 @@ std::vector<Float2> UnitOutline(const ShapeLayer& layer) {
 }  // namespace
 
 ShapeDistance::ShapeDistance(const ShapeLayer& layer, float imageWidth, float imageHeight)
-    : _kind(layer.kind), _cornerRadius(layer.cornerRadius), _thickness(layer.thickness) {
+    : _kind(layer.kind), _thickness(layer.thickness) {
     const float width = layer.width < 0.0f ? imageWidth - layer.x : layer.width;
     const float height = layer.height < 0.0f ? imageHeight - layer.y : layer.height;
     _min = {layer.x, layer.y};
     _max = {layer.x + width, layer.y + height};
+    _center = (_min + _max) * 0.5f;
+    _half = (_max - _min) * 0.5f;
+    const float corner = _kind == ShapeKind::RoundedRect ? layer.cornerRadius : 0.0f;
+    _radius = std::clamp(corner, 0.0f, std::min(_half.x, _half.y));
     for (Float2 unit : UnitOutline(layer)) {
         _points.push_back({_min.x + unit.x * width, _min.y + unit.y * height});
     }
-}
-
-float ShapeDistance::At(Float2 p) const {
-    switch (_kind) {
-        case ShapeKind::Rect:
-            return Box(p, 0.0f);
-        case ShapeKind::RoundedRect:
-            return Box(p, _cornerRadius);
-        case ShapeKind::Circle:
-            return Ellipse(p);
-        case ShapeKind::Ring:
-            return std::abs(Ellipse(p) + _thickness * 0.5f) - _thickness * 0.5f;
-        default:
-            return Polygon(p);
-    }
-}
-
-float ShapeDistance::Box(Float2 p, float radius) const {
-    const Float2 center = (_min + _max) * 0.5f;
-    const Float2 half = (_max - _min) * 0.5f;
-    const float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    const Float2 q{std::abs(p.x - center.x) - half.x + r, std::abs(p.y - center.y) - half.y + r};
-    const Float2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float ShapeDistance::Ellipse(Float2 p) const {
-    const Float2 center = (_min + _max) * 0.5f;
-    const Float2 radii = (_max - _min) * 0.5f;
-    if (radii.x <= 0.0f || radii.y <= 0.0f) {
-        return 1e9f;
-    }
-    const Float2 d = p - center;
-    const Float2 unit{d.x / radii.x, d.y / radii.y};
-    // Exact for circles, close enough for the gentle ellipses sprites use.
-    return (Length(unit) - 1.0f) * std::min(radii.x, radii.y);
 }
 
 float ShapeDistance::Polygon(Float2 p) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Engine/Math/Float2.h"
@@ -7,25 +9,53 @@
 
 namespace Quillbarrow::Engine {
 
-// Signed distance, in pixels, from a point to one shape layer's edge: negative inside.
+// Signed distance, in pixels, from a point to one shape layer's edge: negative inside. Asked
+// once a pixel, so the simple shapes are inline.
 class ShapeDistance {
 public:
     explicit ShapeDistance(const ShapeLayer& layer, float imageWidth, float imageHeight);
 
-    [[nodiscard]] float At(Float2 p) const;
+    [[nodiscard]] float At(Float2 p) const {
+        switch (_kind) {
+            case ShapeKind::Rect:
+            case ShapeKind::RoundedRect:
+                return Box(p);
+            case ShapeKind::Circle:
+                return Ellipse(p);
+            case ShapeKind::Ring:
+                return std::abs(Ellipse(p) + _thickness * 0.5f) - _thickness * 0.5f;
+            default:
+                return Polygon(p);
+        }
+    }
     // Where the shape lies, to limit the pixels visited and to map gradients.
     [[nodiscard]] Float2 Min() const { return _min; }
     [[nodiscard]] Float2 Max() const { return _max; }
 
 private:
-    [[nodiscard]] float Box(Float2 p, float radius) const;
-    [[nodiscard]] float Ellipse(Float2 p) const;
+    [[nodiscard]] float Box(Float2 p) const {
+        const Float2 q{std::abs(p.x - _center.x) - _half.x + _radius,
+                       std::abs(p.y - _center.y) - _half.y + _radius};
+        const Float2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+        return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - _radius;
+    }
+    [[nodiscard]] float Ellipse(Float2 p) const {
+        if (_half.x <= 0.0f || _half.y <= 0.0f) {
+            return 1e9f;
+        }
+        const Float2 d = p - _center;
+        const Float2 unit{d.x / _half.x, d.y / _half.y};
+        // Exact for circles, close enough for the gentle ellipses sprites use.
+        return (Length(unit) - 1.0f) * std::min(_half.x, _half.y);
+    }
     [[nodiscard]] float Polygon(Float2 p) const;
 
     ShapeKind _kind;
     Float2 _min;
     Float2 _max;
-    float _cornerRadius;
+    Float2 _center;
+    Float2 _half;
+    float _radius = 0.0f;  // corners of a box, held to its half size
     float _thickness;
     std::vector<Float2> _points;  // image pixels
 };

@@ -132,4 +132,20 @@ const PixelImage& SpriteLibrary::Pixels(SpriteId id) const {
     return *entry.pixels;
 }
 
+PixelImage SpriteLibrary::Rasterize(SpriteId id) const {
+    if (!Contains(id)) {
+        return {};
+    }
+    ++_rasterized;
+    return SpriteRasterizer::Rasterize(_entries[id - 1].definition);
+}
+
+Int2 SpriteLibrary::PixelSize(SpriteId id) const {
+    if (!Contains(id)) {
+        return {};
+    }
+    const SpriteDefinition& definition = _entries[id - 1].definition;
+    return {std::max(1, definition.width), std::max(1, definition.height)};
+}
+
 }  // namespace Quillbarrow::Engine

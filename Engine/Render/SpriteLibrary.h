@@ -51,6 +51,10 @@ public:
 
     // The sprite's pixels; rasterized on first use. An unknown id gives an empty image.
     [[nodiscard]] const PixelImage& Pixels(SpriteId id) const;
+    // The sprite drawn at its own size and not kept, for a backend that keeps its own copy.
+    [[nodiscard]] PixelImage Rasterize(SpriteId id) const;
+    // The size of the sprite's own image, known without drawing it; zero for an unknown id.
+    [[nodiscard]] Int2 PixelSize(SpriteId id) const;
     // The sprite drawn afresh at another size, every shape scaled to it: crisper than stretching
     // the cached pixels. Not cached here.
     // With degrees, turned clockwise (as seen on screen) in an image large enough to hold it.

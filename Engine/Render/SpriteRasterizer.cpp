@@ -69,43 +69,64 @@ int PixelIndex(float coordinate, int limit) {
     return coordinate >= static_cast<float>(limit) ? limit : static_cast<int>(coordinate);
 }
 
-void DrawLayer(const ShapeLayer& layer, const SpriteDefinition& definition,
-               const Placement& placement, std::vector<Premultiplied>& canvas) {
-    const ShapeDistance shape(layer, static_cast<float>(definition.width),
-                              static_cast<float>(definition.height));
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = placement.width;
-    int y1 = placement.height;
+// One layer's shape and the pixels it may touch.
+struct LayerPass {
+    const ShapeLayer* layer;
+    ShapeDistance shape;
+    int x0, y0, x1, y1;
+};
+
+LayerPass PassOf(const ShapeLayer& layer, const SpriteDefinition& definition,
+                 const Placement& placement) {
+    LayerPass pass{&layer,
+                   ShapeDistance(layer, static_cast<float>(definition.width),
+                                 static_cast<float>(definition.height)),
+                   0,
+                   0,
+                   placement.width,
+                   placement.height};
     if (!placement.Rotated()) {
-        x0 = PixelIndex(std::floor(shape.Min().x) - 1.0f, x1);
-        y0 = PixelIndex(std::floor(shape.Min().y) - 1.0f, y1);
-        x1 = PixelIndex(std::ceil(shape.Max().x) + 1.0f, x1);
-        y1 = PixelIndex(std::ceil(shape.Max().y) + 1.0f, y1);
+        const ShapeDistance& shape = pass.shape;
+        pass.x0 = PixelIndex(std::floor(shape.Min().x) - 1.0f, placement.width);
+        pass.y0 = PixelIndex(std::floor(shape.Min().y) - 1.0f, placement.height);
+        pass.x1 = PixelIndex(std::ceil(shape.Max().x) + 1.0f, placement.width);
+        pass.y1 = PixelIndex(std::ceil(shape.Max().y) + 1.0f, placement.height);
     }
+    return pass;
+}
+
+// The layer over one row of the canvas.
+void DrawRow(const LayerPass& pass, const Placement& placement, int y, Premultiplied* row) {
+    const ShapeLayer& layer = *pass.layer;
+    const ShapeDistance& shape = pass.shape;
     const float stroke = layer.outlineWidth;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const Float2 p =
-                placement.Source({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            const float d = shape.At(p);
-            if (d > 1.0f) {
-                continue;
+    const bool rotated = placement.Rotated();
+    // Unturned, a plain or vertical paint is the same all along the row.
+    const bool rowPaint = !rotated && (layer.fill.gradient == GradientKind::None ||
+                                       layer.fill.gradient == GradientKind::Vertical);
+    const Color rowColor =
+        PaintAt(layer.fill, {0.5f, static_cast<float>(y) + 0.5f}, shape.Min(), shape.Max());
+    for (int x = pass.x0; x < pass.x1; ++x) {
+        const Float2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const Float2 p = rotated ? placement.Source(centre) : centre;
+        const float d = shape.At(p);
+        if (d > 1.0f) {
+            continue;
+        }
+        Premultiplied& pixel = row[x];
+        if (layer.hasFill) {
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (coverage > 0.0f) {
+                Over(pixel, rowPaint ? rowColor : PaintAt(layer.fill, p, shape.Min(), shape.Max()),
+                     coverage);
             }
-            Premultiplied& pixel = canvas[static_cast<std::size_t>(y) * placement.width + x];
-            if (layer.hasFill) {
-                const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-                if (coverage > 0.0f) {
-                    Over(pixel, PaintAt(layer.fill, p, shape.Min(), shape.Max()), coverage);
-                }
-            }
-            if (stroke > 0.0f) {
-                // The stroke runs just inside the edge, so it never leaves the shape's bounds.
-                const float band = stroke * 0.5f + 0.5f - std::abs(d + stroke * 0.5f);
-                const float coverage = std::clamp(band, 0.0f, 1.0f);
-                if (coverage > 0.0f) {
-                    Over(pixel, layer.outlineColor, coverage);
-                }
+        }
+        if (stroke > 0.0f) {
+            // The stroke runs just inside the edge, so it never leaves the shape's bounds.
+            const float band = stroke * 0.5f + 0.5f - std::abs(d + stroke * 0.5f);
+            const float coverage = std::clamp(band, 0.0f, 1.0f);
+            if (coverage > 0.0f) {
+                Over(pixel, layer.outlineColor, coverage);
             }
         }
     }
@@ -115,19 +136,31 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Row by row, every layer in order over one row of premultiplied colour: the canvas stays a
+// row long however large the sprite.
 PixelImage Draw(const SpriteDefinition& definition, const Placement& placement) {
-    std::vector<Premultiplied> canvas(static_cast<std::size_t>(placement.width) * placement.height);
+    std::vector<LayerPass> passes;
+    passes.reserve(definition.layers.size());
     for (const ShapeLayer& layer : definition.layers) {
-        DrawLayer(layer, definition, placement, canvas);
+        passes.push_back(PassOf(layer, definition, placement));
     }
     PixelImage image(placement.width, placement.height);
-    for (std::size_t i = 0; i < canvas.size(); ++i) {
-        const Premultiplied& p = canvas[i];
-        if (p.a <= 0.0f) {
-            continue;
+    std::vector<Premultiplied> row(static_cast<std::size_t>(placement.width));
+    for (int y = 0; y < placement.height; ++y) {
+        std::fill(row.begin(), row.end(), Premultiplied{});
+        for (const LayerPass& pass : passes) {
+            if (y >= pass.y0 && y < pass.y1) {
+                DrawRow(pass, placement, y, row.data());
+            }
         }
-        image.pixels[i] =
-            PixelImage::Pack(ToByte(p.r / p.a), ToByte(p.g / p.a), ToByte(p.b / p.a), ToByte(p.a));
+        std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * placement.width;
+        for (int x = 0; x < placement.width; ++x) {
+            const Premultiplied& p = row[static_cast<std::size_t>(x)];
+            if (p.a > 0.0f) {
+                out[x] = PixelImage::Pack(ToByte(p.r / p.a), ToByte(p.g / p.a), ToByte(p.b / p.a),
+                                          ToByte(p.a));
+            }
+        }
     }
     return image;
 }

@@ -50,18 +50,19 @@ void SdlDrawer::Draw(const DrawList& list, const SpriteLibrary& sprites) {
 
 const SdlTextures::Pair& SdlDrawer::TexturesFor(SpriteDraw& draw, const SpriteLibrary& sprites) {
     constexpr int MaxSized = 1024;
-    const SdlTextures::Pair& native = _textures.Get(draw.sprite, sprites);
     const auto width = static_cast<int>(std::lround(draw.size.x));
     const auto height = static_cast<int>(std::lround(draw.size.y));
     if (!_software || width < 1 || height < 1 || width > MaxSized || height > MaxSized) {
-        return native;
+        return _textures.Get(draw.sprite, sprites);
     }
     const auto degrees = static_cast<int>(std::lround(draw.rotation));
     // Fills are cut from the unturned image, and a flip must come before the turn.
     const bool turn =
         degrees % 360 != 0 && draw.fill.method == FillMethod::None && !draw.flipX && !draw.flipY;
-    if (!turn && width == native.width && height == native.height) {
-        return native;
+    // The sprite's own image is drawn only when it is shown at its own size.
+    const Int2 native = sprites.PixelSize(draw.sprite ? draw.sprite : sprites.White().Id());
+    if (!turn && width == native.x && height == native.y) {
+        return _textures.Get(draw.sprite, sprites);
     }
     const SdlTextures::Pair& copy =
         _textures.GetSized(draw.sprite, sprites, width, height, turn ? degrees : 0);

@@ -40,7 +40,7 @@ const SdlTextures::Pair& SdlTextures::Get(SpriteId id, const SpriteLibrary& spri
     }
     auto it = _textures.find(id);
     if (it == _textures.end()) {
-        it = _textures.emplace(id, Upload(sprites.Pixels(id))).first;
+        it = _textures.emplace(id, Upload(sprites.Rasterize(id))).first;
     }
     return it->second;
 }

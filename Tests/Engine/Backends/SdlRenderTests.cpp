@@ -73,6 +73,19 @@ TEST_F(SdlRenderTest, SpritesShowTheirTintAndEveryMaterialEffect) {
     ExpectColor(At(X(-2) + outside, Y(0)), 0, 0, 0);
 }
 
+TEST_F(SdlRenderTest, ASpriteShownAtAnotherSizeIsDrawnOnlyAtThatSize) {
+    test->Load([&](Scene& scene) {
+        SdlTestRuntime::AddCamera(scene);
+        test->AddSprite(scene, {0, 0}, Color::White());
+    });
+    test->runtime.RunFrame();
+    // The 100-pixel square is shown 48 pixels wide: its own image is never needed.
+    EXPECT_EQ(test->render->Sprites().RasterizedCount(), 1);
+    EXPECT_EQ(offscreen->Drawer().Textures().UploadCount(), 1);
+    ExpectColor(At(X(0), Y(0)), 255, 255, 255);
+    ExpectColor(At(X(0) + 25, Y(0)), 0, 0, 0);
+}
+
 TEST_F(SdlRenderTest, ASteadyTintedOrOutlinedLookIsBakedAndDrawsAsBefore) {
     const Color blue(0, 0, 1);
     SpriteRenderer* flashing = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Math/Int2.h"
 #include "Engine/Render/SpriteRasterizer.h"
 #include "Engine/Render/Symbols.h"
 
@@ -56,13 +57,29 @@ TEST(SpriteRasterizer, OutlineDrawsInsideTheEdgeOverTheFill) {
     EXPECT_EQ(image.At(10, 10), PixelImage::Pack(0, 0, 255, 255));
 }
 
-TEST(SpriteRasterizer, VerticalGradientRunsFromTopToBottom) {
-    SpriteDefinition definition = OneLayer(ShapeKind::Rect, 8, 100, Color(1, 1, 1, 1));
-    definition.layers[0].fill = {Color(1, 1, 1, 1), Color(0, 0, 0, 1), GradientKind::Vertical};
-    const PixelImage image = SpriteRasterizer::Rasterize(definition);
-    EXPECT_GT(PixelImage::Red(image.At(4, 2)), 240);
-    EXPECT_LT(PixelImage::Red(image.At(4, 97)), 15);
-    EXPECT_NEAR(PixelImage::Red(image.At(4, 50)), 126, 3);
+TEST(SpriteRasterizer, GradientsRunFromWhiteToBlackAcrossTheirLayersBounds) {
+    struct Case {
+        GradientKind gradient;
+        Int2 size;
+        float top;  // where the layer starts, so the gradient follows the layer, not the image
+        Int2 start, middle, end;
+    };
+    const Case cases[] = {
+        {GradientKind::Vertical, {8, 100}, 50, {4, 51}, {4, 75}, {4, 98}},
+        {GradientKind::Horizontal, {100, 8}, 0, {1, 4}, {50, 4}, {98, 4}},
+        {GradientKind::Radial, {100, 100}, 0, {50, 50}, {50, 25}, {50, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.gradient));
+        SpriteDefinition definition = OneLayer(ShapeKind::Rect, c.size.x, c.size.y, Color::White());
+        definition.layers[0].y = c.top;
+        definition.layers[0].fill = {Color(1, 1, 1, 1), Color(0, 0, 0, 1), c.gradient};
+        const PixelImage image = SpriteRasterizer::Rasterize(definition);
+        EXPECT_GT(PixelImage::Red(image.At(c.start.x, c.start.y)), 240);
+        EXPECT_NEAR(PixelImage::Red(image.At(c.middle.x, c.middle.y)), 128, 6);
+        EXPECT_LT(PixelImage::Red(image.At(c.end.x, c.end.y)), 15);
+        EXPECT_EQ(AlphaAt(image, c.end.x, c.end.y), 255);
+    }
 }
 
 TEST(SpriteRasterizer, LaterLayersCoverEarlierOnesWithinTheirBounds) {
@@ -70,12 +87,14 @@ TEST(SpriteRasterizer, LaterLayersCoverEarlierOnesWithinTheirBounds) {
     ShapeLayer top;
     top.kind = ShapeKind::Rect;
     top.x = 10;
-    top.width = 10;
+    top.y = 10;
     top.fill.from = top.fill.to = Color(0, 0, 1, 0.5f);
     definition.layers.push_back(top);
     const PixelImage image = SpriteRasterizer::Rasterize(definition);
     EXPECT_EQ(image.At(5, 5), PixelImage::Pack(255, 0, 0, 255));
-    EXPECT_EQ(image.At(15, 5), PixelImage::Pack(128, 0, 128, 255));
+    EXPECT_EQ(image.At(15, 5), PixelImage::Pack(255, 0, 0, 255));
+    EXPECT_EQ(image.At(5, 15), PixelImage::Pack(255, 0, 0, 255));
+    EXPECT_EQ(image.At(15, 15), PixelImage::Pack(128, 0, 128, 255));
 }
 
 TEST(SpriteRasterizer, ALayerAuthoredFarBeyondTheSpriteStillCoversIt) {
