@@ -14,6 +14,19 @@ const char* OpName(int op) {
                                         "SetComponentEnabled", "AppendToBuffer"};
     return names[op];
 }
+
+// A plain loop: the lists hold a few types, too few for a call to memcmp to pay off.
+bool SameTypes(const std::vector<ComponentTypeId>& a, const std::vector<ComponentTypeId>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 Entity EntityCommandBuffer::CreateEntity() {
@@ -34,29 +47,17 @@ void EntityCommandBuffer::DestroyEntity(Entity entity) {
     Record(Op::Destroy, entity, 0);
 }
 
-Entity EntityCommandBuffer::NewPlaceholder() {
-    _placeholders.push_back(Entity::Null());
-    return Entity{-static_cast<int>(_placeholders.size()), 0};
-}
-
-void EntityCommandBuffer::Record(Op op, Entity entity, ComponentTypeId type, bool flag,
-                                 std::uint32_t payload) {
-    _commands.push_back(Command{op, flag, type, payload, entity});
-}
-
 void EntityCommandBuffer::Playback() {
     // Commands played here may not record into this same buffer, so walking by index is safe.
-    _placedUntil = 0;
-    for (std::size_t i = 0; i < _commands.size(); ++i) {
+    for (std::size_t i = 0; i < _commands.size();) {
         if (IsCreation(_commands[i].op)) {
-            PlayCreation(i);
+            i = PlayCreation(i);
         } else {
-            Play(_commands[i]);
+            Play(_commands[i++]);
         }
     }
     _commands.clear();
     _placeholders.clear();
-    _placedUntil = 0;
     for (auto& payload : _payloads) {
         if (payload) {
             payload->Clear();
@@ -97,21 +98,18 @@ void EntityCommandBuffer::Play(const Command& command) {
     }
 }
 
-// A new entity is placed at once in the archetype its leading adds lead to; those commands still
-// play in turn and find their component already there. A run of creations from one source with
-// the same leading adds, each followed only by its own commands, is placed together: those
-// commands touch nothing but their own entity. Values, enabled bits, handles, rows, logs and the
-// order archetypes are made in stay those of playing one command at a time.
-void EntityCommandBuffer::PlayCreation(std::size_t index) {
-    if (index < _placedUntil) {
-        return;  // placed with the first creation of its run
-    }
+// A new entity is placed at once in the archetype its leading adds lead to; those commands then
+// find their component already there. A run of creations from one source with the same leading
+// adds, each followed only by its own commands, is placed together: those commands touch nothing
+// but their own entity. Values, enabled bits, handles, rows, logs and the order archetypes are
+// made in stay those of playing one command at a time.
+std::size_t EntityCommandBuffer::PlayCreation(std::size_t index) {
     const Command& command = _commands[index];
     if (command.op == Op::Instantiate &&
         (!_entities->Exists(command.entity) || _entities->IsHusk(command.entity))) {
         Skip(command, command.entity, "does not exist");
         _placeholders[command.payload] = Entity::Null();
-        return;
+        return index + 1;
     }
     // An instance has the source's types but the template mark; a new entity has none.
     const Archetype* source =
@@ -120,18 +118,58 @@ void EntityCommandBuffer::PlayCreation(std::size_t index) {
     std::size_t count = 1;
     while (end < _commands.size() && ContinuesRun(command, _commands[end], count)) {
         const std::size_t next = CollectLeadingAdds(end, source, _runAdds);
-        if (_runAdds != _leadingAdds) {
+        if (!SameTypes(_runAdds, _leadingAdds)) {
             break;
         }
         end = next;
         ++count;
     }
-    _placedUntil = end;
     const std::span<Entity> made(_placeholders.data() + command.payload, count);
-    if (command.op == Op::Create) {
-        _entities->CreateEntitiesWith(_leadingAdds, made);
-    } else {
-        _entities->InstantiateWith(command.entity, _leadingAdds, made);
+    Archetype& target = command.op == Op::Create
+                            ? _entities->CreateEntitiesWith(_leadingAdds, made)
+                            : _entities->InstantiateWith(command.entity, _leadingAdds, made);
+    PlayLeading(index, end, target, target.Size() - count);
+    return end;
+}
+
+// Nothing structural happens within a placed run, so each entity keeps the row it was given and
+// its commands go straight to that row.
+void EntityCommandBuffer::PlayLeading(std::size_t begin, std::size_t end, Archetype& target,
+                                      std::size_t row) {
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        const Command& command = _commands[i];
+        if (IsCreation(command.op)) {
+            ++row;
+        } else {
+            PlayOnRow(command, target, row);
+        }
+    }
+}
+
+// The entity has the command's component: an add only writes its value.
+void EntityCommandBuffer::PlayOnRow(const Command& command, Archetype& target, std::size_t row) {
+    const int index = target.IndexOf(command.type);
+    switch (command.op) {
+        case Op::Add:
+        case Op::Set:
+            if (command.flag) {
+                target.ColumnAt(index)->Assign(row, *_payloads[command.type], command.payload);
+            }
+            break;
+        case Op::Enable:
+            if (target.IsEnableableAt(index)) {
+                target.EnabledAt(index)[row] = command.flag ? 1 : 0;
+            } else {
+                Skip(command, target.EntityAt(row), "has no such component");
+            }
+            break;
+        case Op::Append:
+            ComponentTypes::Info(command.type)
+                .AppendElement(*target.ColumnAt(index), row, *_payloads[command.type],
+                               command.payload);
+            break;
+        default:
+            break;
     }
 }
 

@@ -61,19 +61,28 @@ private:
 
     template <class T>
     std::uint32_t Store(const T& value);
-    Entity NewPlaceholder();
+    Entity NewPlaceholder() {
+        _placeholders.push_back(Entity::Null());
+        return Entity{-static_cast<int>(_placeholders.size()), 0};
+    }
     void Record(Op op, Entity entity, ComponentTypeId type, bool flag = false,
-                std::uint32_t payload = 0);
+                std::uint32_t payload = 0) {
+        _commands.push_back(Command{op, flag, type, payload, entity});
+    }
 
     [[nodiscard]] static bool IsCreation(Op op) {
         return op == Op::Create || op == Op::Instantiate;
     }
     void Play(const Command& command);
-    void PlayCreation(std::size_t index);
+    // Places the run of creations that starts at index and plays their leading commands;
+    // returns the command to play next.
+    std::size_t PlayCreation(std::size_t index);
     [[nodiscard]] static bool ContinuesRun(const Command& first, const Command& next,
                                            std::size_t count);
     std::size_t CollectLeadingAdds(std::size_t index, const Archetype* source,
                                    std::vector<ComponentTypeId>& adds) const;
+    void PlayLeading(std::size_t begin, std::size_t end, Archetype& target, std::size_t row);
+    void PlayOnRow(const Command& command, Archetype& target, std::size_t row);
     [[nodiscard]] bool Resolve(const Command& command, Entity& entity) const;
     void PlayAdd(const Command& command, Entity entity);
     void PlaySet(const Command& command, Entity entity);
@@ -87,7 +96,6 @@ private:
     // Scratch of PlayCreation: the leading adds of a run, and those of the creation after it.
     std::vector<ComponentTypeId> _leadingAdds;
     std::vector<ComponentTypeId> _runAdds;
-    std::size_t _placedUntil = 0;  // creations before this command are placed
 };
 
 template <class T>

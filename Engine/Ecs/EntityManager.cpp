@@ -16,13 +16,13 @@ Entity EntityManager::CreateEntity() {
     return made;
 }
 
-void EntityManager::CreateEntitiesWith(std::span<const ComponentTypeId> added,
-                                       std::span<Entity> made) {
+Archetype& EntityManager::CreateEntitiesWith(std::span<const ComponentTypeId> added,
+                                             std::span<Entity> made) {
     RequireNoIteration("CreateEntity");
     Archetype& target = WithAdded(*_archetypes.front(), added);
-    const std::size_t firstRow = target.Size();
-    AllocateInto(target, firstRow, made);
+    AllocateInto(target, target.Size(), made);
     target.AddRows(made);
+    return target;
 }
 
 Entity EntityManager::Allocate() {
@@ -61,8 +61,8 @@ Entity EntityManager::Instantiate(Entity source) {
     return made;
 }
 
-void EntityManager::InstantiateWith(Entity source, std::span<const ComponentTypeId> added,
-                                    std::span<Entity> made) {
+Archetype& EntityManager::InstantiateWith(Entity source, std::span<const ComponentTypeId> added,
+                                          std::span<Entity> made) {
     RequireNoIteration("Instantiate");
     const Record& from = Require(source, "Instantiate");
     if (from.husk) {
@@ -76,6 +76,7 @@ void EntityManager::InstantiateWith(Entity source, std::span<const ComponentType
     Archetype& target = WithAdded(instance, added);
     AllocateInto(target, target.Size(), made);
     sourceArchetype->CopyRowTo(sourceRow, target, made);
+    return target;
 }
 
 // Handles and records for rows about to be appended to the target from firstRow on.

@@ -61,10 +61,11 @@ public:
 
     // Type-erased forms, used by command buffers. They return false instead of throwing.
     // Makes made.size() entities, one after the other, each ending as if the added types were
-    // then added in turn; all are placed together instead of moving once per type.
-    void CreateEntitiesWith(std::span<const ComponentTypeId> added, std::span<Entity> made);
-    void InstantiateWith(Entity source, std::span<const ComponentTypeId> added,
-                         std::span<Entity> made);
+    // then added in turn; all are placed together instead of moving once per type. Returns the
+    // archetype that holds them, in its last rows.
+    Archetype& CreateEntitiesWith(std::span<const ComponentTypeId> added, std::span<Entity> made);
+    Archetype& InstantiateWith(Entity source, std::span<const ComponentTypeId> added,
+                               std::span<Entity> made);
     bool AddType(Entity entity, ComponentTypeId type);
     bool RemoveType(Entity entity, ComponentTypeId type);
     [[nodiscard]] bool HasType(Entity entity, ComponentTypeId type) const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Ecs/EntityCommandBuffer.h"
 #include "Engine/Ecs/EntityManager.h"
@@ -136,7 +139,12 @@ void ExpectSameWorld(EntityManager& played, EntityManager& direct) {
                           direct.IsComponentEnabled<PlayTag>(e));
             }
             if (a.Has(ComponentTypes::Of<Hit>())) {
-                EXPECT_EQ(played.GetBuffer<Hit>(e).Length(), direct.GetBuffer<Hit>(e).Length());
+                auto hits = played.GetBuffer<Hit>(e);
+                auto expected = direct.GetBuffer<Hit>(e);
+                ASSERT_EQ(hits.Length(), expected.Length());
+                for (std::size_t h = 0; h < hits.Length(); ++h) {
+                    EXPECT_EQ(hits[h].damage, expected[h].damage);
+                }
             }
         }
     }
@@ -207,6 +215,72 @@ TEST(EntityCommandBufferTests, CreationsEndAsIfEveryCommandPlayedAlone) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2) << ::testing::PrintToString(log.Messages());
     EXPECT_TRUE(log.Contains("SetComponent<Speed> skipped"));
     EXPECT_TRUE(log.Contains("AddComponent<Speed> skipped"));
+}
+
+// Alike creations are placed together and their own commands go straight to their rows: each
+// value must reach its own entity, even with uneven commands per entity, another template of
+// the same types amid the run, and rows moved by a destruction before later commands.
+TEST(EntityCommandBufferTests, RunsOfCreationsKeepEveryValueOnItsOwnEntity) {
+    LogCapture log;
+    EntityManager played;
+    EntityManager direct;
+    const auto makeTemplates = [](EntityManager& entities) {
+        const Entity first = MakeTemplate(entities);
+        entities.AddComponent<PlayTag>(first);
+        const Entity second = MakeTemplate(entities);
+        entities.AddComponent<PlayTag>(second);
+        entities.SetComponent(second, Position{7, 7});
+        const Entity old = entities.Instantiate(first);
+        return std::array<Entity, 3>{first, second, old};
+    };
+    const auto [prefab, other, old] = makeTemplates(played);
+    makeTemplates(direct);
+
+    EntityCommandBuffer ecb(played);
+    std::vector<Entity> deferred;
+    for (int i = 0; i < 5; ++i) {
+        const Entity e = ecb.Instantiate(i == 3 ? other : prefab);
+        if (i != 3) {
+            ecb.SetComponent(e, Position{10.0f + i, 0});
+        }
+        if (i % 2 == 1) {
+            ecb.AppendToBuffer(e, Hit{static_cast<float>(i)});
+            ecb.SetComponentEnabled<PlayTag>(e, false);
+        }
+        deferred.push_back(e);
+    }
+    ecb.DestroyEntity(old);  // the last row moves into the first
+    ecb.SetComponent(deferred[1], Position{20, 0});
+    ecb.AppendToBuffer(deferred[4], Hit{9});
+    const Entity created = ecb.CreateEntity();
+    ecb.AddComponent(created, Speed{1});
+    const Entity next = ecb.CreateEntity();
+    ecb.AddComponent(next, Speed{2});
+    ecb.SetComponent(created, Speed{3});
+    ecb.Playback();
+
+    std::vector<Entity> made;
+    for (int i = 0; i < 5; ++i) {
+        const Entity e = direct.Instantiate(i == 3 ? other : prefab);
+        if (i != 3) {
+            direct.SetComponent(e, Position{10.0f + i, 0});
+        }
+        if (i % 2 == 1) {
+            direct.GetBuffer<Hit>(e).Add(Hit{static_cast<float>(i)});
+            direct.SetComponentEnabled<PlayTag>(e, false);
+        }
+        made.push_back(e);
+    }
+    direct.DestroyEntity(old);
+    direct.SetComponent(made[1], Position{20, 0});
+    direct.GetBuffer<Hit>(made[4]).Add(Hit{9});
+    const Entity c = direct.CreateEntity();
+    direct.AddComponent(c, Speed{1});
+    direct.AddComponent(direct.CreateEntity(), Speed{2});
+    direct.SetComponent(c, Speed{3});
+
+    ExpectSameWorld(played, direct);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << ::testing::PrintToString(log.Messages());
 }
 
 }  // namespace
