@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Core/Lifetime.h"
 
 namespace Quillbarrow::Engine {
@@ -32,6 +34,9 @@ public:
     [[nodiscard]] T* GetComponent() const;
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    // This component as a T, or null (dynamic_cast's answer, remembered per class).
+    template <class T>
+    [[nodiscard]] T* As();
 
     // Removes this component at the end of the current frame stage.
     void Destroy();
@@ -52,6 +57,7 @@ private:
     friend class SceneManager;
 
     GameObject* _owner = nullptr;
+    std::uint32_t _typeId = 0;  // of the most-derived class, set when attached
     Engine::Lifetime _lifetime;
     bool _enabled = true;
     bool _awoken = false;

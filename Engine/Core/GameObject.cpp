@@ -6,6 +6,18 @@
 
 namespace Quillbarrow::Engine {
 
+namespace {
+std::uint64_t g_moves = 0;
+}  // namespace
+
+std::uint64_t GameObject::MoveCount() {
+    return g_moves;
+}
+
+void GameObject::NoteMove() {
+    ++g_moves;
+}
+
 GameObject::GameObject(std::string name, Scene& scene)
     : _name(std::move(name)), _scene(&scene), _transform(*this) {}
 
@@ -49,6 +61,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent == _parent) {
         return;
     }
+    NoteMove();
     const Float3 worldPosition = _transform.Position();
     const bool wasActive = ActiveInHierarchy();
     std::unique_ptr<GameObject> self = DetachFromParent();
@@ -74,6 +87,7 @@ void GameObject::Destroy() {
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->_owner = this;
+    component->_typeId = ComponentTypes::IdOf(typeid(*component));
     Component& ref = *component;
     _components.push_back(std::move(component));
     if (_live && ActiveInHierarchy()) {

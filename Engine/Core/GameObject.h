@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/ComponentTypes.h"
 #include "Engine/Core/Lifetime.h"
 #include "Engine/Core/Transform.h"
 
@@ -51,6 +52,10 @@ public:
     // Moves this object under another parent, or to its scene's roots when null; keeps its
     // world position.
     void SetParent(GameObject* parent);
+    // Counts the moves of existing objects to another place in the hierarchy (another parent,
+    // the roots, the persistent scene), so that a list kept in hierarchy order knows when to
+    // rebuild.
+    [[nodiscard]] static std::uint64_t MoveCount();
 
     // Components.
     template <class T, class... Args>
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<GameObject> DetachFromParent();
     void AdoptChild(std::unique_ptr<GameObject> child);
     void MoveToScene(Scene& scene);
+    static void NoteMove();
 
     // Lifecycle, driven by Scene.
     void MakeLive();
@@ -122,7 +128,7 @@ T* GameObject::GetComponent() const {
         if (component->_destroyPending) {
             continue;
         }
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = component->template As<T>()) {
             return match;
         }
     }
@@ -133,7 +139,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_destroyPending) {
+        if (auto* match = component->template As<T>(); match && !component->_destroyPending) {
             found.push_back(match);
         }
     }
@@ -179,6 +185,11 @@ void GameObject::ForEachInHierarchy(F&& visit, bool includeInactive) {
     for (std::size_t i = 0; i < _children.size(); ++i) {
         _children[i]->ForEachInHierarchy(visit, includeInactive);
     }
+}
+
+template <class T>
+T* Component::As() {
+    return ComponentTypes::Cast<T>(*this, _typeId);
 }
 
 template <class T>

@@ -77,6 +77,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     if (&root->GetScene() == _persistent.get()) {
         return;
     }
+    GameObject::NoteMove();
     _persistent->AdoptRoot(root->DetachFromParent());
 }
 

@@ -119,7 +119,7 @@ void Physics2DModule::Notify(Collider2D& self, Collider2D& other) {
     const LifetimeToken ownerAlive = owner.Lifetime();
     for (std::size_t i = 0; ownerAlive.IsAlive() && i < owner.ComponentCount(); ++i) {
         Component& component = owner.ComponentAt(i);
-        auto* handler = dynamic_cast<ITriggerEnter2DHandler*>(&component);
+        auto* handler = component.As<ITriggerEnter2DHandler>();
         if (handler && component.IsActiveAndEnabled() && !component.IsDestroyPending() &&
             otherRef && !other.Owner().IsDestroyPending()) {
             handler->OnTriggerEnter2D(other);

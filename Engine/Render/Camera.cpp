@@ -1,10 +1,27 @@
 #include "Engine/Render/Camera.h"
 
+#include <cstdint>
+
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/Runtime.h"
 
 namespace Quillbarrow::Engine {
 
 namespace {
+// The main camera changes only when a camera is enabled or disabled, an object moves in the
+// hierarchy or another scene becomes active; until then the last answer stands. A camera is
+// disabled before it is destroyed, and the reference checks its lifetime too.
+struct MainCamera {
+    std::uint64_t cameraChanges = 0;
+    std::uint64_t moves = 0;
+    const Runtime* runtime = nullptr;
+    const Scene* active = nullptr;
+    Ref<Camera> camera;
+};
+
+std::uint64_t g_cameraChanges = 1;
+MainCamera g_main;
+
 Camera* FirstEnabled(Scene* scene) {
     if (!scene) {
         return nullptr;
@@ -16,17 +33,39 @@ Camera* FirstEnabled(Scene* scene) {
     }
     return nullptr;
 }
+
+bool IsCurrent(const MainCamera& main, const Runtime& runtime, const Scene* active) {
+    if (main.cameraChanges != g_cameraChanges || main.moves != GameObject::MoveCount() ||
+        main.runtime != &runtime || main.active != active) {
+        return false;
+    }
+    const Camera* camera = main.camera.Get();
+    return main.camera.Is(nullptr) ||
+           (camera && camera->IsActiveAndEnabled() && !camera->IsDestroyPending());
+}
 }  // namespace
 
 Camera* Camera::Main() {
     if (!Runtime::HasCurrent()) {
         return nullptr;
     }
-    SceneManager& scenes = Runtime::Current().Scenes();
-    if (Camera* camera = FirstEnabled(scenes.ActiveScene())) {
-        return camera;
+    Runtime& runtime = Runtime::Current();
+    SceneManager& scenes = runtime.Scenes();
+    Scene* active = scenes.ActiveScene();
+    if (!IsCurrent(g_main, runtime, active)) {
+        Camera* camera = FirstEnabled(active);
+        g_main = {g_cameraChanges, GameObject::MoveCount(), &runtime, active,
+                  camera ? camera : FirstEnabled(&scenes.PersistentScene())};
     }
-    return FirstEnabled(&scenes.PersistentScene());
+    return g_main.camera.Get();
+}
+
+void Camera::OnEnable() {
+    ++g_cameraChanges;
+}
+
+void Camera::OnDisable() {
+    ++g_cameraChanges;
 }
 
 int Camera::PixelWidth() const {

@@ -28,6 +28,10 @@ public:
     [[nodiscard]] Float3 ScreenToWorldPoint(Float3 screen) const;
     [[nodiscard]] CameraView View() const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float _orthographicSize = 5.0f;
     Color _background = Color::FromBytes(24, 26, 38);

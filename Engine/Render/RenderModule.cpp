@@ -76,7 +76,7 @@ void RenderModule::CollectRenderers(Scene& scene) {
                 return;
             }
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-                const auto* renderer = dynamic_cast<const Renderer*>(&object.ComponentAt(i));
+                const auto* renderer = object.ComponentAt(i).As<const Renderer>();
                 if (renderer && renderer->Enabled() && !renderer->IsDestroyPending()) {
                     _sorted.push_back({renderer->SortingLayer(), renderer->SortingOrder(),
                                        _sorted.size(), renderer});

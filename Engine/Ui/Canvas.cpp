@@ -6,6 +6,22 @@
 
 namespace Quillbarrow::Engine {
 
+namespace {
+std::uint64_t g_enableChanges = 0;
+}  // namespace
+
+std::uint64_t Canvas::EnableChanges() {
+    return g_enableChanges;
+}
+
+void Canvas::OnEnable() {
+    ++g_enableChanges;
+}
+
+void Canvas::OnDisable() {
+    ++g_enableChanges;
+}
+
 void Canvas::Awake() {
     const Screen& screen = Runtime::Current().GetScreen();
     FitScreen(screen.Width(), screen.Height());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Core/Component.h"
 
 namespace Quillbarrow::Engine {
@@ -19,8 +21,14 @@ public:
     void FitScreen(int width, int height);
     [[nodiscard]] RectTransform& Rect();
 
+    // Counts canvases enabled and disabled, so that a list of the enabled ones knows when to
+    // rebuild. A canvas is disabled before it is destroyed.
+    [[nodiscard]] static std::uint64_t EnableChanges();
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int _sortingOrder = 0;

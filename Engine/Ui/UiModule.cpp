@@ -44,24 +44,43 @@ void UiModule::Tick(FrameStage) {
     HandlePointer();
 }
 
-void UiModule::CollectCanvases(Scene* scene, std::vector<Canvas*>& into) const {
+void UiModule::CollectCanvases(Scene* scene) {
     if (!scene) {
         return;
     }
     for (Canvas* canvas : scene->FindAll<Canvas>(false)) {
-        if (canvas->IsActiveAndEnabled() && !canvas->IsDestroyPending() &&
-            !HasCanvasAbove(canvas->Owner())) {
-            into.push_back(canvas);
+        if (canvas->IsActiveAndEnabled()) {
+            _enabledCanvases.emplace_back(canvas);
         }
     }
 }
 
+const std::vector<Ref<Canvas>>& UiModule::EnabledCanvases() {
+    SceneManager& scenes = Runtime::Current().Scenes();
+    Scene* active = scenes.ActiveScene();
+    if (!_canvasesKnown || _canvasChanges != Canvas::EnableChanges() ||
+        _moves != GameObject::MoveCount() || _canvasScene != active) {
+        _enabledCanvases.clear();
+        CollectCanvases(active);
+        CollectCanvases(&scenes.PersistentScene());
+        _canvasChanges = Canvas::EnableChanges();
+        _moves = GameObject::MoveCount();
+        _canvasScene = active;
+        _canvasesKnown = true;
+    }
+    return _enabledCanvases;
+}
+
 template <class Visit>
 void UiModule::Walk(Visit&& visit) {
-    SceneManager& scenes = Runtime::Current().Scenes();
     std::vector<Canvas*> canvases;
-    CollectCanvases(scenes.ActiveScene(), canvases);
-    CollectCanvases(&scenes.PersistentScene(), canvases);
+    for (const Ref<Canvas>& enabled : EnabledCanvases()) {
+        Canvas* canvas = enabled.Get();
+        if (canvas && canvas->IsActiveAndEnabled() && !canvas->IsDestroyPending() &&
+            !HasCanvasAbove(canvas->Owner())) {
+            canvases.push_back(canvas);
+        }
+    }
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->SortingOrder() < b->SortingOrder();
     });
@@ -82,7 +101,7 @@ void UiModule::WalkObject(GameObject& object, UiGroupState above, Visit& visit) 
         rect->ApplyLayout();
     }
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
+        auto* graphic = object.ComponentAt(i).As<Graphic>();
         if (graphic && graphic->Enabled() && !graphic->IsDestroyPending()) {
             visit(*graphic, state);
         }

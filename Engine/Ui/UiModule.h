@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,10 @@ private:
     void Walk(Visit&& visit);
     template <class Visit>
     void WalkObject(GameObject& object, UiGroupState above, Visit& visit);
-    void CollectCanvases(Scene* scene, std::vector<Canvas*>& into) const;
+    // The enabled canvases of the open scenes in hierarchy order, gathered again only when a
+    // canvas was enabled or disabled, an object moved or the active scene changed.
+    const std::vector<Ref<Canvas>>& EnabledCanvases();
+    void CollectCanvases(Scene* scene);
     void HandlePointer();
     void DrawPass(DrawList& list);
     void RegisterPass();
@@ -57,6 +61,11 @@ private:
     Ref<Button> _pressed;
     RenderModule::UiPass _pass;
     bool _registered = false;
+    std::vector<Ref<Canvas>> _enabledCanvases;
+    std::uint64_t _canvasChanges = 0;
+    std::uint64_t _moves = 0;
+    const Scene* _canvasScene = nullptr;
+    bool _canvasesKnown = false;
 };
 
 }  // namespace Quillbarrow::Engine

@@ -68,10 +68,15 @@ bool IsOver(GameState state) {
 }
 
 // Many battles in one process, entered from the menu and left through the end panels, with the
-// scripted player drawing through SDL's event queue. Not part of the suite: tools/soak runs it.
+// scripted player drawing through SDL's event queue; frames are kept as draw lists (nothing is
+// rasterized). Not part of the suite: tools/soak runs it.
 class Soak : public GameFixture {
 protected:
-    Soak() { MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>()); }
+    Soak()
+        : GameFixture([](const std::filesystem::path&) {}, {},
+                      App::RuntimeBackends::Render::DrawListOnly) {
+        MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>());
+    }
 
     template <class T>
     T* Get() {

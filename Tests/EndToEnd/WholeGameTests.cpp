@@ -35,7 +35,7 @@ using Strategy = ScriptedPlayer::Strategy;
 // cover, the battle played to its end by a scripted player, the end panel and back to the menu.
 class WholeGameTest : public PlayedBattle {
 protected:
-    WholeGameTest() {
+    WholeGameTest() : PlayedBattle(App::RuntimeBackends::Render::Offscreen) {
         _states.Add<&WholeGameTest::OnState>(*this);
         EventBus<Helpers::Events::GameStateEvent>::Register(_states);
         MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>());

@@ -36,7 +36,8 @@ T* Get(Engine::Runtime& runtime) {
 
 }  // namespace
 
-PlayedBattle::PlayedBattle() {
+PlayedBattle::PlayedBattle(App::RuntimeBackends::Render render)
+    : GameFixture([](const std::filesystem::path&) {}, {}, render) {
     _wallBinding.Add<&PlayedBattle::OnWallHealth>(*this);
     Helpers::Events::EventBus<Helpers::Events::PlayerHealthEvent>::Register(_wallBinding);
 }

@@ -25,7 +25,8 @@ protected:
     };
     static constexpr int FramesPerSecond = 60;
 
-    PlayedBattle();
+    explicit PlayedBattle(
+        App::RuntimeBackends::Render render = App::RuntimeBackends::Render::DrawListOnly);
     ~PlayedBattle() override;
 
     // Saves the progress a battle starts from, before its scene is loaded.

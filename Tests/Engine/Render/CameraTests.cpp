@@ -75,5 +75,33 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCamera) {
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
+// Main is remembered between calls; every change that can move it shows in the next answer.
+TEST_F(CameraTest, MainFollowsEachChangeThatCanMoveIt) {
+    Camera* first = nullptr;
+    Camera* second = nullptr;
+    Scene& scene = LoadScene("Two", [&](Scene& built) {
+        first = &built.CreateObject("A").AddComponent<Camera>();
+        second = &built.CreateObject("B").AddComponent<Camera>();
+    });
+    ASSERT_EQ(Camera::Main(), first);
+    first->SetEnabled(false);
+    ASSERT_EQ(Camera::Main(), second);
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), first);
+    first->Owner().SetParent(&second->Owner());  // now after B in hierarchy order
+    EXPECT_EQ(Camera::Main(), second);
+    second->Destroy();  // pending: passed over at once
+    EXPECT_EQ(Camera::Main(), first);
+    Frames(1);
+    EXPECT_EQ(Camera::Main(), first);
+    first->Owner().Destroy();
+    Frames(1);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    Camera& late = scene.CreateObject("C").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), &late);
+    LoadScene("Empty", [](Scene&) {});
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
 }  // namespace
 }  // namespace Quillbarrow::Tests

@@ -118,6 +118,30 @@ TEST_F(HitTestingTest, AClickNeedsPressAndReleaseOnTheSameInteractableButton) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"front"}));
 }
 
+// The canvases are remembered between passes; a canvas enabled, made, moved in the hierarchy or
+// destroyed shows in the next hit test.
+TEST_F(HitTestingTest, EachCanvasChangeShowsInTheNextHitTest) {
+    Scene& scene = *Rt().Scenes().ActiveScene();
+    Canvas& canvas = *scene.FindFirst<Canvas>();
+    auto top = [&]() -> Graphic* {
+        const std::vector<Graphic*> hits = HitsAtCentre();
+        return hits.empty() ? nullptr : hits.front();
+    };
+    ASSERT_EQ(top(), label);
+    canvas.SetEnabled(false);
+    EXPECT_EQ(top(), nullptr);
+    canvas.SetEnabled(true);
+    EXPECT_EQ(top(), label);
+    GameObject& later = AddCanvas(scene);  // same sorting order, later in the hierarchy: on top
+    Image* cover = &AddRect(later, "Cover", {0, 0}, {50, 50}).AddComponent<Image>();
+    EXPECT_EQ(top(), cover);
+    canvas.Owner().SetParent(&scene.CreateObject("Holder"));  // now after the later canvas
+    EXPECT_EQ(top(), label);
+    later.Destroy();
+    Frames(1);
+    EXPECT_EQ(HitsAtCentre(), (std::vector<Graphic*>{label, frontImage, panelImage, backImage}));
+}
+
 TEST_F(HitTestingTest, CanvasSortingOrderPutsALaterCanvasOnTop) {
     Image* overlay = nullptr;
     Scene& scene = *Rt().Scenes().ActiveScene();
