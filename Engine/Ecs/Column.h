@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -27,13 +28,13 @@ class Column final : public IColumn {
 public:
     [[nodiscard]] std::size_t Size() const override { return _values.size(); }
     void PushDefaults(std::size_t count) override { _values.resize(_values.size() + count); }
+    // Grows by defaults and then fills: inserting count copies goes through a temporary per copy
+    // and is several times slower for small values.
     void PushCopies(const IColumn& source, std::size_t row, std::size_t count) override {
-        if (&source == this) {
-            const T value = _values[row];  // growing may move the original
-            _values.insert(_values.end(), count, value);
-        } else {
-            _values.insert(_values.end(), count, Cast(source)._values[row]);
-        }
+        const T value = Cast(source)._values[row];  // growing may move the original
+        const std::size_t first = _values.size();
+        _values.resize(first + count);
+        std::fill_n(_values.begin() + static_cast<std::ptrdiff_t>(first), count, value);
     }
     void PushMove(IColumn& source, std::size_t row) override {
         _values.push_back(std::move(Cast(source)._values[row]));

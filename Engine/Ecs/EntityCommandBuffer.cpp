@@ -115,13 +115,17 @@ std::size_t EntityCommandBuffer::PlayCreation(std::size_t index) {
     const Archetype* source =
         command.op == Op::Instantiate ? _entities->ArchetypeOf(command.entity) : nullptr;
     std::size_t end = CollectLeadingAdds(index, source, _leadingAdds);
+    const std::size_t length = end - index;
     std::size_t count = 1;
     while (end < _commands.size() && ContinuesRun(command, _commands[end], count)) {
-        const std::size_t next = CollectLeadingAdds(end, source, _runAdds);
-        if (!SameTypes(_runAdds, _leadingAdds)) {
+        if (RepeatsLeading(index, end, length)) {
+            end += length;
+        } else if (const std::size_t next = CollectLeadingAdds(end, source, _runAdds);
+                   SameTypes(_runAdds, _leadingAdds)) {
+            end = next;
+        } else {
             break;
         }
-        end = next;
         ++count;
     }
     const std::span<Entity> made(_placeholders.data() + command.payload, count);
@@ -204,6 +208,25 @@ std::size_t EntityCommandBuffer::CollectLeadingAdds(std::size_t index, const Arc
         }
     }
     return i;
+}
+
+// Whether the creation at next is followed by commands of the same kinds and types as the
+// length commands of the one at first, for its own entity: then those lead to the same adds,
+// without collecting them. Any further command of its own ends the run and plays after it.
+bool EntityCommandBuffer::RepeatsLeading(std::size_t first, std::size_t next,
+                                         std::size_t length) const {
+    if (next + length > _commands.size()) {
+        return false;
+    }
+    const Entity own{-static_cast<int>(_commands[next].payload) - 1, 0};
+    for (std::size_t i = 1; i < length; ++i) {
+        const Command& expected = _commands[first + i];
+        const Command& actual = _commands[next + i];
+        if (actual.op != expected.op || actual.type != expected.type || actual.entity != own) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool EntityCommandBuffer::Resolve(const Command& command, Entity& entity) const {

@@ -81,6 +81,8 @@ private:
                                            std::size_t count);
     std::size_t CollectLeadingAdds(std::size_t index, const Archetype* source,
                                    std::vector<ComponentTypeId>& adds) const;
+    [[nodiscard]] bool RepeatsLeading(std::size_t first, std::size_t next,
+                                      std::size_t length) const;
     void PlayLeading(std::size_t begin, std::size_t end, Archetype& target, std::size_t row);
     void PlayOnRow(const Command& command, Archetype& target, std::size_t row);
     [[nodiscard]] bool Resolve(const Command& command, Entity& entity) const;

@@ -256,6 +256,9 @@ TEST(EntityCommandBufferTests, RunsOfCreationsKeepEveryValueOnItsOwnEntity) {
     ecb.AddComponent(created, Speed{1});
     const Entity next = ecb.CreateEntity();
     ecb.AddComponent(next, Speed{2});
+    ecb.CreateEntity();
+    ecb.AddComponent(next, Speed{5});                 // alike commands, another entity
+    ecb.AddComponent<MarkerTag>(ecb.CreateEntity());  // alike commands, another type
     ecb.SetComponent(created, Speed{3});
     ecb.Playback();
 
@@ -276,7 +279,11 @@ TEST(EntityCommandBufferTests, RunsOfCreationsKeepEveryValueOnItsOwnEntity) {
     direct.GetBuffer<Hit>(made[4]).Add(Hit{9});
     const Entity c = direct.CreateEntity();
     direct.AddComponent(c, Speed{1});
-    direct.AddComponent(direct.CreateEntity(), Speed{2});
+    const Entity n = direct.CreateEntity();
+    direct.AddComponent(n, Speed{2});
+    direct.CreateEntity();
+    direct.AddComponent(n, Speed{5});
+    direct.AddComponent<MarkerTag>(direct.CreateEntity());
     direct.SetComponent(c, Speed{3});
 
     ExpectSameWorld(played, direct);
