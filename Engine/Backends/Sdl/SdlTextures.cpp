@@ -1,5 +1,6 @@
 #include "Engine/Backends/Sdl/SdlTextures.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Engine/Render/SpriteLibrary.h"
@@ -9,10 +10,35 @@ namespace Quillbarrow::Engine {
 namespace {
 constexpr std::uint64_t KeepUnusedFrames = 120;
 
-SDL_Texture* Create(SDL_Renderer* renderer, const PixelImage& image,
-                    const std::vector<std::uint32_t>& pixels) {
-    SDL_Texture* texture =
-        SdlTextures::CreateBlended(renderer, pixels.data(), image.width, image.height);
+// 0xRRGGBBAA to 0xAARRGGBB, what the software renderer draws into: same-format blits take SDL's
+// fast path.
+constexpr std::uint32_t ToArgb(std::uint32_t rgba) {
+    return (rgba >> 8) | (rgba << 24);
+}
+
+// The sprite's alpha with white colour.
+constexpr std::uint32_t SilhouetteArgb(std::uint32_t rgba) {
+    return (rgba << 24) | 0x00FFFFFFu;
+}
+
+SDL_Texture* CreateArgb(SDL_Renderer* renderer, const std::uint32_t* pixels, int width,
+                        int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        return nullptr;
+    }
+    if (SDL_UpdateTexture(texture, nullptr, pixels, width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* CreateSmooth(SDL_Renderer* renderer, const std::vector<std::uint32_t>& argb, int width,
+                          int height) {
+    SDL_Texture* texture = CreateArgb(renderer, argb.data(), width, height);
     if (texture) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
@@ -63,6 +89,7 @@ const SdlTextures::Pair& SdlTextures::GetSized(SpriteId id, const SpriteLibrary&
 
 void SdlTextures::EndFrame() {
     ++_frame;
+    _scratch = {};
     for (auto it = _sized.begin(); it != _sized.end();) {
         if (_frame - it->second.lastUsed > KeepUnusedFrames) {
             Destroy(it->second.pair);
@@ -77,34 +104,21 @@ SdlTextures::Pair SdlTextures::Upload(const PixelImage& image) {
     if (image.Empty()) {
         return {};
     }
-    std::vector<std::uint32_t> silhouette(image.pixels.size());
-    for (std::size_t i = 0; i < silhouette.size(); ++i) {
-        silhouette[i] = 0xFFFFFF00u | PixelImage::Alpha(image.pixels[i]);
-    }
     ++_uploads;
-    return {Create(_renderer, image, image.pixels), Create(_renderer, image, silhouette),
-            image.width, image.height};
+    const std::vector<std::uint32_t>& source = image.pixels;
+    _scratch.resize(source.size());
+    std::transform(source.begin(), source.end(), _scratch.begin(), ToArgb);
+    SDL_Texture* picture = CreateSmooth(_renderer, _scratch, image.width, image.height);
+    std::transform(source.begin(), source.end(), _scratch.begin(), SilhouetteArgb);
+    return {picture, CreateSmooth(_renderer, _scratch, image.width, image.height), image.width,
+            image.height};
 }
 
 SDL_Texture* SdlTextures::CreateBlended(SDL_Renderer* renderer, const std::uint32_t* pixels,
                                         int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA8888);
-    if (!surface) {
-        return nullptr;
-    }
-    // ARGB is what the software renderer draws into: same-format blits take SDL's fast path.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!argb) {
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
-    SDL_FreeSurface(argb);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    return texture;
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * height);
+    std::transform(pixels, pixels + argb.size(), argb.begin(), ToArgb);
+    return CreateArgb(renderer, argb.data(), width, height);
 }
 
 }  // namespace Quillbarrow::Engine

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Render/PixelImage.h"
 #include "Engine/Render/Sprite.h"
@@ -60,6 +61,7 @@ private:
     std::map<std::tuple<SpriteId, int, int, int>, Sized> _sized;
     std::uint64_t _frame = 0;
     int _uploads = 0;
+    std::vector<std::uint32_t> _scratch;  // the frame's upload pixels, one allocation a frame
 };
 
 }  // namespace Quillbarrow::Engine

@@ -86,6 +86,27 @@ TEST_F(SdlRenderTest, ASpriteShownAtAnotherSizeIsDrawnOnlyAtThatSize) {
     ExpectColor(At(X(0) + 25, Y(0)), 0, 0, 0);
 }
 
+TEST_F(SdlRenderTest, TheOutlineFollowsTheSpritesOwnShapeWhateverItsColours) {
+    // A blue circle: its silhouette must come from its alpha, not from a colour channel.
+    SpriteDefinition definition = SdlTestRuntime::SquareDefinition();
+    definition.name = "BlueCircle";
+    definition.layers.front().kind = ShapeKind::Circle;
+    definition.layers.front().fill.from = definition.layers.front().fill.to = Color(0, 0, 1);
+    const Sprite circle = test->render->Sprites().Define(definition);
+    test->Load([&](Scene& scene) {
+        SdlTestRuntime::AddCamera(scene);
+        auto& outlined = test->AddSprite(scene, {0, 0}, Color::White());
+        outlined.SetSprite(circle);
+        SetParameter(outlined, MaterialEffects::OutlineAlpha, 1.0f);
+    });
+    const Color outline = MaterialEffects::OutlineColor;
+    ExpectColor(At(X(0), Y(0)), 0, 0, 255);
+    ExpectColor(At(X(0) + 25, Y(0)), outline.Byte(outline.r), outline.Byte(outline.g),
+                outline.Byte(outline.b));
+    // Off the circle, in the square's corner, there is neither sprite nor outline.
+    ExpectColor(At(X(0) + 21, Y(0) - 21), 0, 0, 0);
+}
+
 TEST_F(SdlRenderTest, ASteadyTintedOrOutlinedLookIsBakedAndDrawsAsBefore) {
     const Color blue(0, 0, 1);
     SpriteRenderer* flashing = nullptr;
