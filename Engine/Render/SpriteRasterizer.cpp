@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "Engine/Render/ShapeDistance.h"
@@ -95,17 +96,43 @@ LayerPass PassOf(const ShapeLayer& layer, const SpriteDefinition& definition,
     return pass;
 }
 
-// The layer over one row of the canvas.
-void DrawRow(const LayerPass& pass, const Placement& placement, int y, Premultiplied* row) {
-    const ShapeLayer& layer = *pass.layer;
-    const ShapeDistance& shape = pass.shape;
+bool operator==(const Premultiplied& a, const Premultiplied& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The layer's fill and stroke over one pixel at distance d from its edge.
+void Blend(Premultiplied& pixel, const ShapeLayer& layer, float d, const Color& fill) {
+    if (layer.hasFill) {
+        const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+        if (coverage > 0.0f) {
+            Over(pixel, fill, coverage);
+        }
+    }
     const float stroke = layer.outlineWidth;
+    if (stroke > 0.0f) {
+        // The stroke runs just inside the edge, so it never leaves the shape's bounds.
+        const float band = stroke * 0.5f + 0.5f - std::abs(d + stroke * 0.5f);
+        const float coverage = std::clamp(band, 0.0f, 1.0f);
+        if (coverage > 0.0f) {
+            Over(pixel, layer.outlineColor, coverage);
+        }
+    }
+}
+
+// The layer over one row of the canvas. Unturned, a plain or vertical paint is the same all
+// along the row, so where the distance and what lies below repeat too (inside a box), so does
+// the result.
+void DrawRow(const LayerPass& pass, const Placement& placement, int y, Premultiplied* row) {
+    const ShapeDistance& shape = pass.shape;
     const bool rotated = placement.Rotated();
-    // Unturned, a plain or vertical paint is the same all along the row.
-    const bool rowPaint = !rotated && (layer.fill.gradient == GradientKind::None ||
-                                       layer.fill.gradient == GradientKind::Vertical);
+    const GradientKind gradient = pass.layer->fill.gradient;
+    const bool rowPaint =
+        !rotated && (gradient == GradientKind::None || gradient == GradientKind::Vertical);
     const Color rowColor =
-        PaintAt(layer.fill, {0.5f, static_cast<float>(y) + 0.5f}, shape.Min(), shape.Max());
+        PaintAt(pass.layer->fill, {0.5f, static_cast<float>(y) + 0.5f}, shape.Min(), shape.Max());
+    float lastDistance = std::numeric_limits<float>::quiet_NaN();
+    Premultiplied lastBelow;
+    Premultiplied lastResult;
     for (int x = pass.x0; x < pass.x1; ++x) {
         const Float2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
         const Float2 p = rotated ? placement.Source(centre) : centre;
@@ -114,20 +141,15 @@ void DrawRow(const LayerPass& pass, const Placement& placement, int y, Premultip
             continue;
         }
         Premultiplied& pixel = row[x];
-        if (layer.hasFill) {
-            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (coverage > 0.0f) {
-                Over(pixel, rowPaint ? rowColor : PaintAt(layer.fill, p, shape.Min(), shape.Max()),
-                     coverage);
-            }
-        }
-        if (stroke > 0.0f) {
-            // The stroke runs just inside the edge, so it never leaves the shape's bounds.
-            const float band = stroke * 0.5f + 0.5f - std::abs(d + stroke * 0.5f);
-            const float coverage = std::clamp(band, 0.0f, 1.0f);
-            if (coverage > 0.0f) {
-                Over(pixel, layer.outlineColor, coverage);
-            }
+        if (!rowPaint) {
+            Blend(pixel, *pass.layer, d, PaintAt(pass.layer->fill, p, shape.Min(), shape.Max()));
+        } else if (d == lastDistance && pixel == lastBelow) {
+            pixel = lastResult;
+        } else {
+            lastDistance = d;
+            lastBelow = pixel;
+            Blend(pixel, *pass.layer, d, rowColor);
+            lastResult = pixel;
         }
     }
 }
@@ -156,7 +178,9 @@ PixelImage Draw(const SpriteDefinition& definition, const Placement& placement) 
         std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * placement.width;
         for (int x = 0; x < placement.width; ++x) {
             const Premultiplied& p = row[static_cast<std::size_t>(x)];
-            if (p.a > 0.0f) {
+            if (x > 0 && p == row[static_cast<std::size_t>(x) - 1]) {
+                out[x] = out[x - 1];
+            } else if (p.a > 0.0f) {
                 out[x] = PixelImage::Pack(ToByte(p.r / p.a), ToByte(p.g / p.a), ToByte(p.b / p.a),
                                           ToByte(p.a));
             }

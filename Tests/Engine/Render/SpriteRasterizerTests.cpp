@@ -97,6 +97,19 @@ TEST(SpriteRasterizer, LaterLayersCoverEarlierOnesWithinTheirBounds) {
     EXPECT_EQ(image.At(15, 15), PixelImage::Pack(128, 0, 128, 255));
 }
 
+TEST(SpriteRasterizer, ATranslucentLayerShowsWhatLiesBelowItAlongTheRow) {
+    // Red on the left half only, then half-transparent blue over all of it: across the middle
+    // the blue lies at one distance from its edge, over two different colours.
+    SpriteDefinition definition = OneLayer(ShapeKind::Rect, 20, 20, Color(1, 0, 0, 1));
+    definition.layers[0].width = 10;
+    ShapeLayer glaze;
+    glaze.fill.from = glaze.fill.to = Color(0, 0, 1, 0.5f);
+    definition.layers.push_back(glaze);
+    const PixelImage image = SpriteRasterizer::Rasterize(definition);
+    EXPECT_EQ(image.At(8, 5), PixelImage::Pack(128, 0, 128, 255));
+    EXPECT_EQ(image.At(12, 5), PixelImage::Pack(0, 0, 255, 128));
+}
+
 TEST(SpriteRasterizer, ALayerAuthoredFarBeyondTheSpriteStillCoversIt) {
     // Bounds this far out overflowed the conversion to pixel indices, and nothing was drawn.
     SpriteDefinition definition = OneLayer(ShapeKind::Rect, 8, 8, Color(0, 1, 0, 1));
