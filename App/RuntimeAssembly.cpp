@@ -25,6 +25,7 @@
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/Ui/UiModule.h"
 #include "Scenes/SceneRegistry.h"
+#include "Scripts/Concretes/Helpers/ConstHelper.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
 
 namespace Quillbarrow::App {
@@ -124,6 +125,9 @@ AssembledRuntime RuntimeAssembly::Assemble(const RuntimeSettings& settings) {
     AddRender(runtime, settings.backends.render, made);
     AddAudio(runtime, settings.backends.audio, made);
     AddServices(runtime, settings, input);
+    // Each assembled runtime is one run of the game: the spawner takes its stored seeds from the
+    // first again, as a fresh process would.
+    Helpers::ConstHelper::SeedIndex = 0;
     // The battle world outlives scenes: one for the whole run.
     Systems::GameSystemSchedule::CreateDefaultWorld(runtime);
     Scenes::RegisterScenes(runtime);
