@@ -76,8 +76,7 @@ bool PlayedBattle::Buy(const std::string& name) {
 
 void PlayedBattle::Shop(ScriptedPlayer& player) {
     for (const std::string& name : player.Purchases()) {
-        while (Buy(name)) {
-        }
+        Buy(name);
     }
     if (Engine::GameObject* fight = Find("FightButton")) {
         TapOn(*fight);

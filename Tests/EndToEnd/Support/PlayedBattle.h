@@ -36,7 +36,7 @@ protected:
     // The same, stopping early once done holds (checked between the player's moves).
     Outcome PlayUntil(ScriptedPlayer& player, const std::function<bool()>& done,
                       int maxSeconds = 600);
-    // Buys what the player wants while it can pay for it, then taps the fight button.
+    // Taps each upgrade the player wants that it can pay for, then the fight button.
     void Shop(ScriptedPlayer& player);
     [[nodiscard]] Enums::GameState State();
 

@@ -165,16 +165,28 @@ Chain ScriptedPlayer::NextChain(const Managers::GridManager& grid, float mana) {
 }
 
 std::vector<std::string> ScriptedPlayer::Purchases() {
+    // Most useful first: mana comes back faster, then the soldiers hit harder, then more mana
+    // and a wider board; heals, bonuses and coins last.
     static const std::vector<std::string> upgrades{
-        "ExtraNodeBuyingButton", "MoreManaButton", "ManaSpeedButton",
-        "WarriorUpgrade",        "ArcherUpgrade",  "WizardUpgrade",
-        "HealUpgrade",           "GemUpgrade",     "BonusUpgrade"};
+        "ManaSpeedButton",       "WarriorUpgrade", "ArcherUpgrade",
+        "WizardUpgrade",         "MoreManaButton", "HealUpgrade",
+        "ExtraNodeBuyingButton", "BonusUpgrade",   "GemUpgrade"};
+    // No upgrade has more levels to buy than this.
+    constexpr std::size_t Rounds = 5;
     switch (_strategy) {
-        case Strategy::Greedy:
-            return upgrades;
+        case Strategy::Greedy: {
+            // A level of each in turn, so the coins spread over the upgrades.
+            std::vector<std::string> rounds;
+            for (std::size_t round = 0; round < Rounds; ++round) {
+                rounds.insert(rounds.end(), upgrades.begin(), upgrades.end());
+            }
+            return rounds;
+        }
         case Strategy::Random:
-            return {upgrades[std::uniform_int_distribution<std::size_t>(
-                0, upgrades.size() - 1)(_random)]};
+            // One upgrade at random, as far as the coins go.
+            return std::vector<std::string>(Rounds,
+                                            upgrades[std::uniform_int_distribution<std::size_t>(
+                                                0, upgrades.size() - 1)(_random)]);
         case Strategy::Idle:
             break;
     }

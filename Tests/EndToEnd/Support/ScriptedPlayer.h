@@ -41,8 +41,9 @@ public:
                                   const Battle& battle);
     // The same for a wave with enemies and a whole wall.
     [[nodiscard]] Chain NextChain(const Managers::GridManager& grid, float mana);
-    // The shop buttons to try, in order (each bought while it can be paid): greedy every
-    // upgrade, most useful first; random one upgrade at random; idle none.
+    // The shop buttons to tap, in order, each once if it can be paid: greedy a level of every
+    // upgrade in turn, most useful first, round after round; random one upgrade at random, as far
+    // as the coins go; idle none.
     [[nodiscard]] std::vector<std::string> Purchases();
 
 private:
