@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "Engine/Ecs/LocalTransform.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyTag.h"
 #include "Scripts/Ecs/Components/Generals/EntityGridData.h"
@@ -79,6 +86,94 @@ TEST_F(GridCacheTests, EveryEnemyIsCachedOnceUnderItsCellEachFrame) {
     Entities().DestroyEntity(b);
     Frame();
     EXPECT_EQ(Cache().GridCache.Count(), 62u) << "without a grid the cache keeps its contents";
+}
+
+// The cell of a position worked out plainly, with the library's floor.
+Int2 ReferenceCell(Float3 position, const NodeSpawnData& grid) {
+    const auto axis = [&](float value, float start) {
+        const float cell = std::floor((value - start) / grid.CellSize + 0.5f);
+        if (!(cell >= -2147483648.0f && cell < 2147483648.0f)) {
+            return cell < 0.0f ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        }
+        return static_cast<int>(cell);
+    };
+    return {axis(position.x, grid.StartPosition.x), axis(position.y, grid.StartPosition.y)};
+}
+
+// Random enemies over the field and its cell borders, alone and with far-off stragglers (which
+// push the cache from its dense window into its hash map): every consumer's question gets the
+// answer of a plain map built from the reference cells in query order.
+TEST_F(GridCacheTests, AnswersMatchAPlainMapForRandomPositions) {
+    const NodeSpawnData grid{{}, 7, 7, 1.1f, {-3.3f, -6.9f, 0}};
+    Entities().AddComponent(Entities().CreateEntity(), grid);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(-6.0f, 6.0f);
+    std::uniform_real_distribution<float> y(-9.0f, 9.0f);
+    std::uniform_int_distribution<int> border(-8, 16);
+    const float far[] = {1e6f,
+                         -1e6f,
+                         3e9f,
+                         -3e9f,
+                         std::numeric_limits<float>::infinity(),
+                         1e30f,
+                         -1e30f,
+                         std::numeric_limits<float>::quiet_NaN()};
+    std::vector<Entity> enemies;
+    const auto add = [&](Float3 at) { enemies.push_back(AddEnemy(at)); };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 400; ++i) {
+            add({x(random), y(random), 0});
+            // Exactly on a border between two cells, on one axis or both.
+            const float bx =
+                grid.StartPosition.x + (static_cast<float>(border(random)) + 0.5f) * grid.CellSize;
+            const float by =
+                grid.StartPosition.y + (static_cast<float>(border(random)) + 0.5f) * grid.CellSize;
+            add({bx, i % 2 ? by : y(random), 0});
+        }
+        if (round == 1) {
+            for (const float away : far) {
+                add({away, y(random), 0});
+                add({x(random), away, 0});
+            }
+        }
+        Frame();
+        // Enemies share one archetype and are never destroyed: creation order is query order.
+        std::map<std::pair<int, int>, std::vector<Entity>> reference;
+        for (const Entity enemy : enemies) {
+            const Float3 at = Entities().GetComponent<Engine::Ecs::LocalTransform>(enemy).Position;
+            const Int2 cell = ReferenceCell(at, grid);
+            reference[{cell.x, cell.y}].push_back(enemy);
+            ASSERT_EQ(Entities().GetComponent<EntityGridData>(enemy).Index, cell)
+                << at.x << ", " << at.y;
+        }
+        std::vector<Systems::Grids::EnemyGridData> all;
+        Cache().GridCache.CopyValuesTo(all);
+        ASSERT_EQ(all.size(), enemies.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i].Entity, enemies[i]);
+        }
+        for (const auto& entry : reference) {
+            const std::pair<int, int> key = entry.first;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const long long cx = key.first + static_cast<long long>(dx);
+                    const long long cy = key.second + static_cast<long long>(dy);
+                    if (cx != static_cast<int>(cx) || cy != static_cast<int>(cy)) {
+                        continue;  // past the int range
+                    }
+                    const Int2 cell{static_cast<int>(cx), static_cast<int>(cy)};
+                    const auto it = reference.find({cell.x, cell.y});
+                    std::vector<Entity> found;
+                    Cache().GridCache.ForEachValue(cell,
+                                                   [&](const Systems::Grids::EnemyGridData& value) {
+                                                       found.push_back(value.Entity);
+                                                   });
+                    EXPECT_EQ(found, it == reference.end() ? std::vector<Entity>{} : it->second)
+                        << "round " << round << ", cell " << cell.x << ", " << cell.y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "Engine/Ecs/CellMultiMap.h"
 #include "Engine/Ecs/EntityQuery.h"
-#include "Engine/Ecs/MultiHashMap.h"
 #include "Engine/Ecs/SystemBase.h"
 #include "Engine/Math/Float3.h"
 #include "Engine/Math/Int2.h"
@@ -13,8 +13,8 @@
 namespace Quillbarrow::Systems::Grids {
 
 // Rebuilds, at the start of every frame, the map from each grid cell to the enemies standing in
-// it, and writes each enemy's cell. Paused enemies are cached too; husks, having no transform,
-// are not.
+// it, and writes each enemy's cell. Paused enemies and far-off stragglers are cached too; husks,
+// having no transform, are not.
 class GridCacheSystem final : public Engine::Ecs::SystemBase {
 public:
     static constexpr std::size_t InitialCapacity = 60;
@@ -27,7 +27,7 @@ public:
     }
 
     // Read-only for everyone but this system.
-    Engine::Ecs::MultiHashMap<Engine::Int2, EnemyGridData> GridCache{InitialCapacity};
+    Engine::Ecs::CellMultiMap<EnemyGridData> GridCache{InitialCapacity};
 
 protected:
     void OnCreate() override;

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <limits>
 
-#include "Engine/Ecs/MultiHashMap.h"
+#include "Engine/Ecs/CellMultiMap.h"
 #include "Engine/Math/Int2.h"
 #include "Scripts/Ecs/Systems/Grids/EnemyGridData.h"
 
 namespace Quillbarrow::Systems::Projectiles {
 
-using EnemyCellCache = Engine::Ecs::MultiHashMap<Engine::Int2, Grids::EnemyGridData>;
+using EnemyCellCache = Engine::Ecs::CellMultiMap<Grids::EnemyGridData>;
 
 // Visits the cached enemies of the 3x3 cells around a cell: the x offset outer, the y offset
 // inner, each -1, 0, +1, and within a cell in the cache's order. A visitor that returns false
