@@ -131,6 +131,23 @@ EntityQuery::Match EntityQuery::MakeMatch(Archetype& archetype) const {
     return match;
 }
 
+void EntityQuery::FilterRows(const Match& match, std::size_t first, std::size_t count,
+                             std::uint8_t* passes) {
+    std::fill(passes, passes + count, std::uint8_t{1});
+    for (int index : match.mustBeEnabled) {
+        const std::uint8_t* enabled = match.archetype->EnabledAt(index).data() + first;
+        for (std::size_t i = 0; i < count; ++i) {
+            passes[i] &= static_cast<std::uint8_t>(enabled[i] != 0);
+        }
+    }
+    for (int index : match.mustBeDisabled) {
+        const std::uint8_t* enabled = match.archetype->EnabledAt(index).data() + first;
+        for (std::size_t i = 0; i < count; ++i) {
+            passes[i] &= static_cast<std::uint8_t>(enabled[i] == 0);
+        }
+    }
+}
+
 bool EntityQuery::RowPasses(const Match& match, std::size_t row) {
     for (int index : match.mustBeEnabled) {
         if (match.archetype->EnabledAt(index)[row] == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,15 @@ public:
     template <class... T, class F>
     void ForEach(F&& visit) const;
 
+    // For tight loops over plain values: calls visit(count, passes, columns...) for each run of
+    // up to BlockRows rows of a matching archetype, where passes[i] says whether row i of the
+    // run meets the query's enabled bits, read when the run starts, and each column is a T*
+    // at the run's first row. The visitor may change values only: no enabled bits (a later row
+    // of the run would not see it) and no structural change.
+    static constexpr std::size_t BlockRows = 256;
+    template <class... T, class F>
+    void ForEachBlock(F&& visit) const;
+
     [[nodiscard]] std::string Describe() const;
 
 private:
@@ -76,6 +86,9 @@ private:
     [[nodiscard]] bool Accepts(const Archetype& archetype) const;
     [[nodiscard]] Match MakeMatch(Archetype& archetype) const;
     [[nodiscard]] static bool RowPasses(const Match& match, std::size_t row);
+    // passes[i] for rows first to first + count - 1, a column of enabled bits at a time.
+    static void FilterRows(const Match& match, std::size_t first, std::size_t count,
+                           std::uint8_t* passes);
 
     EntityManager* _entities = nullptr;
     QueryDesc _desc;
@@ -151,6 +164,31 @@ void EntityQuery::ForEach(F&& visit) const {
             if (pass != 0) {
                 visitRow(row);
             }
+        }
+    }
+}
+
+template <class... T, class F>
+void EntityQuery::ForEachBlock(F&& visit) const {
+    static_assert((!IsBufferElement<T> && ...), "ForEachBlock hands values only");
+    Refresh();
+    _entities->BeginIteration();
+    struct Guard {
+        EntityManager* entities;
+        ~Guard() { entities->EndIteration(); }
+    } guard{_entities};
+    std::uint8_t passes[BlockRows];
+    for (const Match& match : _matches) {
+        Archetype& archetype = *match.archetype;
+        const std::size_t size = archetype.Size();
+        if (size == 0) {
+            continue;
+        }
+        const auto bases = std::make_tuple(internal::Access<T>::Base(ColumnOf<T>(archetype))...);
+        for (std::size_t first = 0; first < size; first += BlockRows) {
+            const std::size_t count = std::min(BlockRows, size - first);
+            FilterRows(match, first, count, passes);
+            std::apply([&](auto*... base) { visit(count, passes, (base + first)...); }, bases);
         }
     }
 }

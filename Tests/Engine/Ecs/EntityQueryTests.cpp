@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "Engine/Core/Log.h"
@@ -71,6 +73,44 @@ TEST_F(EntityQueryTests, FiltersOnPresenceAndEnabledBits) {
         std::sort(found.begin(), found.end(), [](Entity a, Entity b) { return a.Index < b.Index; });
         EXPECT_EQ(found, expected) << c.name;
         EXPECT_EQ(query.CalculateEntityCount(), expected.size()) << c.name;
+        std::vector<Entity> blocked;
+        query.ForEachBlock<Position>(
+            [&](std::size_t count, const std::uint8_t* passes, const Position* positions) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    const int index = static_cast<int>(positions[i].x);
+                    if (passes[i] != 0) {
+                        blocked.push_back(*std::find_if(
+                            made.begin(), made.end(), [&](Entity e) { return e.Index == index; }));
+                    }
+                }
+            });
+        std::sort(blocked.begin(), blocked.end(),
+                  [](Entity a, Entity b) { return a.Index < b.Index; });
+        EXPECT_EQ(blocked, expected) << c.name << ", by blocks";
+    }
+}
+
+// Runs of rows across block edges, in two archetypes: each block's pointers start at its own
+// first row, and its passes match that row's bits.
+TEST_F(EntityQueryTests, ForEachBlockWalksEveryRowOnceWithItsOwnFilter) {
+    std::vector<Entity> made;
+    for (int i = 0; i < 700; ++i) {
+        made.push_back(Make(i % 3 == 0 ? Tag::Disabled : Tag::Enabled,
+                            i % 2 == 0 ? Tag::Absent : Tag::Disabled));
+    }
+    EntityQuery query(_entities, QueryDesc().WithAll<Position, PlayTag>());
+    int blocks = 0;
+    query.ForEachBlock<Position>(
+        [&](std::size_t count, const std::uint8_t* passes, Position* positions) {
+            ++blocks;
+            EXPECT_LE(count, EntityQuery::BlockRows);
+            for (std::size_t i = 0; i < count; ++i) {
+                positions[i].y += passes[i] != 0 ? 1.0f : 10.0f;
+            }
+        });
+    EXPECT_EQ(blocks, 4) << "350 rows in each archetype: two blocks each";
+    for (int i = 0; i < 700; ++i) {
+        EXPECT_EQ(_entities.GetComponent<Position>(made[i]).y, i % 3 == 0 ? 10.0f : 1.0f) << i;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/Ecs/Systems/Generals/MoveSystem.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Engine/Ecs/LocalTransform.h"
 #include "Scripts/Ecs/Components/Enemies/States/MoveStateTag.h"
@@ -25,19 +26,33 @@ void MoveSystem::OnCreate() {
             .WithDisabled<PauseStateTag>());
 }
 
+namespace {
+
+void Step(LocalTransform& transform, Engine::Float3 destination, float distance) {
+    const Engine::Float3 v = destination - transform.Position;
+    const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
+    // Zero (on the destination) or not finite: no direction, so no step rather than NaN.
+    if (!(squared > 0.0f) || !std::isfinite(squared)) {
+        return;
+    }
+    const float inverseLength = 1.0f / std::sqrt(squared);
+    transform.Position += v * inverseLength * distance;
+}
+
+}  // namespace
+
 void MoveSystem::OnUpdate() {
     const float deltaTime = DeltaTime();
-    _movers.ForEach<LocalTransform, DestinationData, MoveData>(
-        [deltaTime](Engine::Ecs::Entity, LocalTransform& transform,
-                    const DestinationData& destination, const MoveData& move) {
-            const Engine::Float3 v = destination.Destination - transform.Position;
-            const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
-            // Zero (on the destination) or not finite: no direction, so no step rather than NaN.
-            if (!(squared > 0.0f) || !std::isfinite(squared)) {
-                return;
+    // By blocks: the enabled bits are read a column at a time, not row by row.
+    _movers.ForEachBlock<LocalTransform, DestinationData, MoveData>(
+        [deltaTime](std::size_t count, const std::uint8_t* passes, LocalTransform* transforms,
+                    const DestinationData* destinations, const MoveData* moves) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (passes[i] != 0) {
+                    Step(transforms[i], destinations[i].Destination,
+                         moves[i].MoveSpeed * deltaTime);
+                }
             }
-            const float inverseLength = 1.0f / std::sqrt(squared);
-            transform.Position += v * inverseLength * (move.MoveSpeed * deltaTime);
         });
 }
 
