@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <random>
@@ -11,6 +13,7 @@
 #include "Scripts/Ecs/Components/Enemies/EnemyTag.h"
 #include "Scripts/Ecs/Components/Generals/EntityGridData.h"
 #include "Scripts/Ecs/Components/Grids/NodeSpawnData.h"
+#include "Scripts/Ecs/Systems/Grids/CellIndices.h"
 #include "Scripts/Ecs/Systems/Grids/GridCacheSystem.h"
 #include "Tests/Scripts/Ecs/BattleWorldFixture.h"
 
@@ -46,6 +49,29 @@ TEST(GridCellTests, PositionsMapToTheNearestCellWithHalvesRoundingUp) {
     for (const Case& c : cases) {
         EXPECT_EQ(GridCacheSystem::CellIndexOf(c.position, c.grid), c.cell)
             << c.position.x << ", " << c.position.y;
+    }
+}
+
+// The four-at-a-time formula against the one-at-a-time one: any bit pattern (NaN, infinities,
+// denormals, huge values), exact borders and their neighbours, and a count that leaves a tail.
+TEST(GridCellTests, ManyCellsAtOnceMatchOneAtATime) {
+    const NodeSpawnData grid{{}, 7, 7, 1.1f, {-3.3f, -6.9f, 0}};
+    std::mt19937 random(16);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_int_distribution<int> border(-30, 30);
+    std::vector<Systems::Grids::EnemyGridData> values(1003);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float edge =
+            grid.StartPosition.x + (static_cast<float>(border(random)) + 0.5f) * grid.CellSize;
+        const float near = std::nextafter(edge, i % 2 ? 1e9f : -1e9f);
+        values[i].Position = {i % 3 ? std::bit_cast<float>(bits(random)) : edge,
+                              i % 3 == 1 ? near : std::bit_cast<float>(bits(random)), 0};
+    }
+    std::vector<Int2> cells(values.size());
+    Systems::Grids::CellIndicesOf(values.data(), values.size(), grid, cells.data());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        ASSERT_EQ(cells[i], GridCacheSystem::CellIndexOf(values[i].Position, grid))
+            << i << ": " << values[i].Position.x << ", " << values[i].Position.y;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Ecs/LocalTransform.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyTag.h"
 #include "Scripts/Ecs/Components/Generals/EntityGridData.h"
+#include "Scripts/Ecs/Systems/Grids/CellIndices.h"
 
 namespace Quillbarrow::Systems::Grids {
 
@@ -31,21 +32,20 @@ void GridCacheSystem::OnUpdate() {
     const int margin = std::max({cells.Width, cells.Height, 1});
     const Int2 fieldLow{-margin, -margin};
     const Int2 fieldHigh{cells.Width - 1 + margin, cells.Height - 1 + margin};
-    GridCache.Rebuild(_enemies.CalculateEntityCount(), fieldLow, fieldHigh,
-                      [&](EnemyGridData* values, Int2* keys) {
-                          std::size_t i = 0;
-                          _enemies.ForEach<LocalTransform, EntityGridData>(
-                              [&](Engine::Ecs::Entity entity, const LocalTransform& transform,
-                                  EntityGridData& cell) {
-                                  // From a register: reading the index back from the
-                                  // component would wait on its two halves' stores.
-                                  const Int2 index = CellIndexOf(transform.Position, cells);
-                                  cell.Index = index;
-                                  keys[i] = index;
-                                  values[i] = EnemyGridData{entity, transform.Position};
-                                  ++i;
-                              });
-                      });
+    const std::size_t count = _enemies.CalculateEntityCount();
+    // The enemies first, then all their cells at once (four divisions at a time), then each
+    // enemy's own cell.
+    GridCache.Rebuild(count, fieldLow, fieldHigh, [&](EnemyGridData* values, Int2* keys) {
+        std::size_t i = 0;
+        _enemies.ForEach<LocalTransform>(
+            [&](Engine::Ecs::Entity entity, const LocalTransform& transform) {
+                values[i++] = EnemyGridData{entity, transform.Position};
+            });
+        CellIndicesOf(values, count, cells, keys);
+        i = 0;
+        _enemies.ForEach<EntityGridData>(
+            [&](Engine::Ecs::Entity, EntityGridData& cell) { cell.Index = keys[i++]; });
+    });
 }
 
 }  // namespace Quillbarrow::Systems::Grids
