@@ -8,7 +8,16 @@ namespace Quillbarrow::Engine {
 
 namespace {
 std::uint64_t g_moves = 0;
+std::int64_t g_startsDue = 0;
 }  // namespace
+
+bool GameObject::AnyStartDue() {
+    return g_startsDue > 0;
+}
+
+void GameObject::NoteStarted() {
+    --g_startsDue;
+}
 
 std::uint64_t GameObject::MoveCount() {
     return g_moves;
@@ -168,6 +177,7 @@ void GameObject::RunComponentEnable(Component& component) {
         return;
     }
     component._enableRun = true;
+    g_startsDue += component._started ? 0 : 1;
     component.OnEnable();
 }
 
@@ -176,6 +186,7 @@ void GameObject::RunComponentDisable(Component& component) {
         return;
     }
     component._enableRun = false;
+    g_startsDue -= component._started ? 0 : 1;
     component.OnDisable();
 }
 

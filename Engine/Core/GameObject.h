@@ -89,6 +89,10 @@ private:
     void AdoptChild(std::unique_ptr<GameObject> child);
     void MoveToScene(Scene& scene);
     static void NoteMove();
+    // Components enabled but not yet started, in every scene: while none are, the start pass
+    // has nothing to visit. A component destroyed unseen only leaves the count high.
+    [[nodiscard]] static bool AnyStartDue();
+    static void NoteStarted();
 
     // Lifecycle, driven by Scene.
     void MakeLive();

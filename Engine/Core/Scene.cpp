@@ -147,11 +147,15 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& object) {
 }
 
 void Scene::RunStart() {
+    if (!GameObject::AnyStartDue()) {
+        return;
+    }
     auto visit = [](GameObject& object) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& component = object.ComponentAt(i);
             if (component._enableRun && !component._started && !component._destroyPending) {
                 component._started = true;
+                GameObject::NoteStarted();
                 component.Start();
             }
         }

@@ -220,15 +220,17 @@ TEST_F(Soak, DISABLED_BattlesInARow) {
 }
 
 // Whole levels one after another by the greedy and the random player, from the menu to an end
-// panel and back, each timed on the wall clock.
+// panel and back, each timed on the wall clock. $QB_SOAK_FIRST numbers the first of them, so
+// that several processes can share a run between them.
 TEST_F(Soak, DISABLED_ScriptedLevels) {
-    Engine::StdRandomSource seeded(7);
+    const int first = CountFromEnvironment("QB_SOAK_FIRST", 0);
+    Engine::StdRandomSource seeded(7 + first);
     Engine::ScopedRandomSource random(seeded);
     const int levels = CountFromEnvironment("QB_SOAK_LEVELS", 100);
     ASSERT_TRUE(StartGame());
     std::vector<double> wallMs;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each row as it is played
-    for (int i = 0; i < levels; ++i) {
+    for (int i = first; i < first + levels; ++i) {
         SCOPED_TRACE(i);
         EnterBattle();
         ScriptedPlayer player(i % 2 ? Strategy::Random : Strategy::Greedy, i + 1);

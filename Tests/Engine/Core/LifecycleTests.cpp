@@ -109,6 +109,24 @@ TEST_F(LifecycleTest, InactiveObjectsWaitForActivationAndDeactivationDisables) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"h.OnEnable"}));  // created once only
 }
 
+// The start pass is skipped while nothing waits to start; components that started and left, or
+// were turned off before their start, must not hide one that waits.
+TEST_F(LifecycleTest, AComponentEnabledAfterOthersCameAndWentStillStarts) {
+    Scene& scene =
+        LoadScene("S", [](Scene& built) { built.CreateObject("A").AddComponent<Recorder>("a"); });
+    scene.Root(0).SetActive(false);  // disabled after its start
+    auto& early = scene.CreateObject("B").AddComponent<Recorder>("b");
+    early.SetEnabled(false);  // disabled before its start
+    scene.CreateObject("C").AddComponent<Recorder>("c");
+    g_events.clear();
+    Frames(1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "c.Start"), 1);
+    early.SetEnabled(true);
+    g_events.clear();
+    Frames(1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "b.Start"), 1);
+}
+
 TEST_F(LifecycleTest, DestroyedObjectAnswersThatItIsGoneAndUnloadDisablesThenDestroys) {
     Ref<Recorder> ref;
     LoadScene("S", [&](Scene& scene) {
