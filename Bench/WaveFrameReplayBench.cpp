@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Bench/Baseline/FrameReplay.h"
@@ -24,6 +26,11 @@ double Micros(std::chrono::steady_clock::time_point since) {
         .count();
 }
 
+double Over(const std::vector<double>& values, double limit) {
+    return static_cast<double>(
+        std::count_if(values.begin(), values.end(), [&](double v) { return v > limit; }));
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -40,6 +47,55 @@ int DifferingPixels(const SDL_Surface& game, const SDL_Surface& replay) {
         }
     }
     return differing;
+}
+
+// The replayed time of one frame's calls by kind, to say where the software frame goes.
+struct Kinds {
+    static constexpr const char* Names[] = {"plain",  "alpha",    "tinted", "scaled",
+                                            "turned", "geometry", "clear",  "unblended"};
+    double micros[8] = {};
+    int counts[8] = {};
+};
+
+int KindOf(const Bench::Baseline::RecordedCall& call) {
+    using Kind = Bench::Baseline::RecordedCall::Kind;
+    if (call.kind == Kind::Clear) {
+        return 6;
+    }
+    if (call.kind == Kind::Geometry) {
+        return 5;
+    }
+    if (call.kind == Kind::CopyEx && (call.angle != 0.0 || call.flip != SDL_FLIP_NONE)) {
+        return 4;
+    }
+    if (call.hasTarget && (std::lround(call.target.w) != call.texture->width ||
+                           std::lround(call.target.h) != call.texture->height)) {
+        return 3;
+    }
+    const auto& look = call.look;
+    if (look.blend == SDL_BLENDMODE_NONE) {
+        return 7;
+    }
+    if (look.r != 255 || look.g != 255 || look.b != 255) {
+        return 2;
+    }
+    return look.a != 255 ? 1 : 0;
+}
+
+// Each call of the frames replayed alone, its time added to its kind's.
+Kinds TimeByKind(Bench::Baseline::FrameReplay& replay, const std::vector<RecordedFrame>& frames) {
+    Kinds kinds;
+    for (const RecordedFrame& frame : frames) {
+        for (const Bench::Baseline::RecordedCall& call : frame.calls) {
+            const int kind = KindOf(call);
+            const auto start = std::chrono::steady_clock::now();
+            replay.DrawCall(call);
+            replay.Flush();
+            kinds.micros[kind] += Micros(start);
+            ++kinds.counts[kind];
+        }
+    }
+    return kinds;
 }
 
 // The heaviest wave's frames drawn by the software renderer, each frame's SDL calls recorded on
@@ -96,11 +152,20 @@ void BM_WaveFrameAgainstReplay(benchmark::State& state) {
     state.counters["draw_worst_us"] = *std::max_element(draws.begin(), draws.end());
     state.counters["replay_median_us"] = Median(replayed);
     state.counters["replay_worst_us"] = *std::max_element(replayed.begin(), replayed.end());
+    state.counters["game_over_4ms"] = Over(game, 4000.0);
+    state.counters["replay_over_4ms"] = Over(replayed, 4000.0);
     state.counters["ratio_median"] = Median(game) / Median(replayed);
     state.counters["draw_ratio_median"] = Median(draws) / Median(replayed);
     state.counters["most_calls"] = static_cast<double>(calls);
     state.counters["untracked_copies"] = unknown;
     state.counters["pixels_differing"] = DifferingPixels(shown, *replay.Surface());
+    const Kinds kinds = TimeByKind(replay, frames);
+    const auto count = static_cast<double>(frames.size());
+    for (int kind = 0; kind < 8; ++kind) {
+        const std::string name = Kinds::Names[kind];
+        state.counters["us_" + name] = kinds.micros[kind] / count;
+        state.counters["n_" + name] = kinds.counts[kind] / count;
+    }
     Bench::SdlCallRecorder::Track(false);
 }
 BENCHMARK(BM_WaveFrameAgainstReplay)->Iterations(1800)->Unit(benchmark::kMicrosecond);

@@ -54,23 +54,31 @@ FrameReplay::Texture& FrameReplay::TextureOf(const RecordedCall& call) {
 
 void FrameReplay::Draw(const RecordedFrame& frame) {
     for (const RecordedCall& call : frame.calls) {
-        switch (call.kind) {
-            case RecordedCall::Kind::Clear:
-                SDL_SetRenderDrawColor(_renderer, call.clearColor.r, call.clearColor.g,
-                                       call.clearColor.b, call.clearColor.a);
-                SDL_RenderClear(_renderer);
-                break;
-            case RecordedCall::Kind::Geometry:
-                SDL_RenderGeometry(_renderer, call.texture ? Looked(call) : nullptr,
-                                   call.vertices.data(), static_cast<int>(call.vertices.size()),
-                                   call.indices.empty() ? nullptr : call.indices.data(),
-                                   static_cast<int>(call.indices.size()));
-                break;
-            default:
-                Copy(call);
-                break;
-        }
+        DrawCall(call);
     }
+    SDL_RenderFlush(_renderer);
+}
+
+void FrameReplay::DrawCall(const RecordedCall& call) {
+    switch (call.kind) {
+        case RecordedCall::Kind::Clear:
+            SDL_SetRenderDrawColor(_renderer, call.clearColor.r, call.clearColor.g,
+                                   call.clearColor.b, call.clearColor.a);
+            SDL_RenderClear(_renderer);
+            break;
+        case RecordedCall::Kind::Geometry:
+            SDL_RenderGeometry(_renderer, call.texture ? Looked(call) : nullptr,
+                               call.vertices.data(), static_cast<int>(call.vertices.size()),
+                               call.indices.empty() ? nullptr : call.indices.data(),
+                               static_cast<int>(call.indices.size()));
+            break;
+        default:
+            Copy(call);
+            break;
+    }
+}
+
+void FrameReplay::Flush() {
     SDL_RenderFlush(_renderer);
 }
 

@@ -22,6 +22,8 @@ public:
     // Makes the frame's textures up front, so Draw times the drawing alone.
     void Prepare(const RecordedFrame& frame);
     void Draw(const RecordedFrame& frame);
+    void DrawCall(const RecordedCall& call);
+    void Flush();
     [[nodiscard]] SDL_Surface* Surface() const { return _surface; }
 
 private:

@@ -123,6 +123,8 @@ Baseline::RecordedFrame SdlCallRecorder::EndFrame() {
 extern "C" {
 
 SDL_Texture* __real_SDL_CreateTextureFromSurface(SDL_Renderer*, SDL_Surface*);
+SDL_Texture* __real_SDL_CreateTexture(SDL_Renderer*, Uint32, int, int, int);
+int __real_SDL_UpdateTexture(SDL_Texture*, const SDL_Rect*, const void*, int);
 void __real_SDL_DestroyTexture(SDL_Texture*);
 int __real_SDL_RenderClear(SDL_Renderer*);
 int __real_SDL_RenderCopyF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
@@ -137,6 +139,44 @@ SDL_Texture* __wrap_SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Sur
         recorder.textures[texture] = Quillbarrow::Bench::Capture(surface);
     }
     return texture;
+}
+
+SDL_Texture* __wrap_SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int width,
+                                      int height) {
+    SDL_Texture* texture = __real_SDL_CreateTexture(renderer, format, access, width, height);
+    auto& recorder = Quillbarrow::Bench::State();
+    if (texture && recorder.tracking) {
+        auto recorded = std::make_shared<Quillbarrow::Bench::Baseline::RecordedTexture>();
+        recorded->width = width;
+        recorded->height = height;
+        recorded->pitch = width * SDL_BYTESPERPIXEL(format);
+        recorded->format = format;
+        recorded->pixels.assign(static_cast<std::size_t>(recorded->pitch) * height, 0);
+        recorder.textures[texture] = std::move(recorded);
+    }
+    return texture;
+}
+
+// The pixels are copied into a new record: calls already recorded keep the pixels they drew.
+int __wrap_SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels,
+                             int pitch) {
+    auto& recorder = Quillbarrow::Bench::State();
+    if (const auto found = recorder.textures.find(texture); found != recorder.textures.end()) {
+        auto updated =
+            std::make_shared<Quillbarrow::Bench::Baseline::RecordedTexture>(*found->second);
+        const SDL_Rect whole{0, 0, updated->width, updated->height};
+        const SDL_Rect area = rect ? *rect : whole;
+        const int bytes = SDL_BYTESPERPIXEL(updated->format);
+        for (int row = 0; row < area.h; ++row) {
+            std::memcpy(
+                updated->pixels.data() + static_cast<std::size_t>(area.y + row) * updated->pitch +
+                    static_cast<std::size_t>(area.x) * bytes,
+                static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(row) * pitch,
+                static_cast<std::size_t>(area.w) * bytes);
+        }
+        found->second = std::move(updated);
+    }
+    return __real_SDL_UpdateTexture(texture, rect, pixels, pitch);
 }
 
 void __wrap_SDL_DestroyTexture(SDL_Texture* texture) {

@@ -6,7 +6,8 @@ namespace Quillbarrow::Bench {
 
 // Records the calls that draw a frame as they reach SDL. The bench is linked with SDL's texture
 // and render calls wrapped (see Bench/CMakeLists.txt), so the game runs unchanged; the wrappers
-// forward every call and, while tracking, also keep each texture's pixels and, while
+// forward every call and, while tracking, also keep each texture's pixels (as made from a
+// surface or updated) and, while
 // recording, each clear, copy and piece of geometry with the look of its texture.
 class SdlCallRecorder {
 public:

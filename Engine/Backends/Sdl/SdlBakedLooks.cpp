@@ -134,9 +134,10 @@ const SdlBakedLooks::Baked* SdlBakedLooks::Find(const SpriteDraw& draw,
     look.lastUsed = _frame;
     if (!look.baked.texture) {
         // Only a look drawn again in a later frame is worth baking.
-        if (look.firstSeen == _frame) {
+        if (look.firstSeen == _frame || _bakedThisFrame >= MaxBakesPerFrame) {
             return nullptr;
         }
+        ++_bakedThisFrame;
         const int margin = draw.effects.outlineAlpha > 0.0f ? draw.effects.outlineWidth : 0;
         const PixelImage sprite =
             sprites.RasterizeAt(draw.sprite ? draw.sprite : sprites.White().Id(), width, height);
@@ -146,7 +147,7 @@ const SdlBakedLooks::Baked* SdlBakedLooks::Find(const SpriteDraw& draw,
         const PixelImage image = Bake(sprite, draw, margin);
         look.baked = {
             SdlTextures::CreateBlended(_renderer, image.pixels.data(), image.width, image.height),
-            margin};
+            margin, SdlTextures::IsOpaque(image.pixels)};
     }
     return look.baked.texture ? &look.baked : nullptr;
 }
@@ -159,6 +160,7 @@ std::size_t SdlBakedLooks::BakedCount() const {
 
 void SdlBakedLooks::EndFrame() {
     ++_frame;
+    _bakedThisFrame = 0;
     for (auto it = _looks.begin(); it != _looks.end();) {
         if (_frame - it->second.lastUsed > KeepUnusedFrames) {
             SDL_DestroyTexture(it->second.baked.texture);

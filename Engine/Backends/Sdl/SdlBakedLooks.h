@@ -16,12 +16,17 @@ namespace Quillbarrow::Engine {
 // to the next (a card's level colour, a highlighted chain) is baked once into one texture that
 // includes the tint, the overlays and the outline, and is then drawn with a single plain copy.
 // Looks that change every frame (a fading flash) are never baked; baked looks not drawn for a
-// while are freed.
+// while are freed. A few looks are baked a frame at most, so a frame where many looks settle at
+// once (a chain lit up, a new wave walking in) does not stall; the rest are drawn the ordinary
+// way until their turn.
 class SdlBakedLooks {
 public:
+    static constexpr int MaxBakesPerFrame = 2;
+
     struct Baked {
         SDL_Texture* texture = nullptr;
         int margin = 0;  // pixels of outline around the sprite on each side
+        bool opaque = false;
     };
 
     explicit SdlBakedLooks(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -51,6 +56,7 @@ private:
     SDL_Renderer* _renderer;
     std::map<Key, Look> _looks;
     std::uint64_t _frame = 1;
+    int _bakedThisFrame = 0;
 };
 
 }  // namespace Quillbarrow::Engine

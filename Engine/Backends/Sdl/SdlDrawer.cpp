@@ -64,9 +64,10 @@ const SdlTextures::Pair& SdlDrawer::TexturesFor(SpriteDraw& draw, const SpriteLi
     if (!turn && width == native.x && height == native.y) {
         return _textures.Get(draw.sprite, sprites);
     }
+    bool standIn = false;
     const SdlTextures::Pair& copy =
-        _textures.GetSized(draw.sprite, sprites, width, height, turn ? degrees : 0);
-    if (turn) {
+        _textures.GetSized(draw.sprite, sprites, width, height, turn ? degrees : 0, standIn);
+    if (turn && !standIn) {
         draw.rotation = 0.0f;
         draw.size = {static_cast<float>(copy.width), static_cast<float>(copy.height)};
     }
@@ -80,7 +81,7 @@ void SdlDrawer::DrawSprite(const SpriteDraw& shown, const SpriteLibrary& sprites
             const auto margin = static_cast<float>(baked->margin);
             plain.size = {std::round(shown.size.x) + 2.0f * margin,
                           std::round(shown.size.y) + 2.0f * margin};
-            Blit(baked->texture, plain, Color::White(), {});
+            Blit(baked->texture, plain, Color::White(), {}, baked->opaque);
             return;
         }
     }
@@ -98,7 +99,7 @@ void SdlDrawer::DrawSprite(const SpriteDraw& shown, const SpriteLibrary& sprites
                  direction * static_cast<float>(effects.outlineWidth));
         }
     }
-    Blit(textures.image, draw, draw.color, {});
+    Blit(textures.image, draw, draw.color, {}, textures.opaque);
     for (const DrawEffects::Tint* tint : {&effects.overlay, &effects.flash, &effects.hit}) {
         if (tint->amount > 0.0f) {
             Blit(textures.silhouette, draw, tint->color.WithAlpha(tint->amount * draw.color.a), {});
@@ -106,12 +107,18 @@ void SdlDrawer::DrawSprite(const SpriteDraw& shown, const SpriteLibrary& sprites
     }
 }
 
-void SdlDrawer::Blit(SDL_Texture* texture, const SpriteDraw& draw, Color color, Float2 offset) {
+void SdlDrawer::Blit(SDL_Texture* texture, const SpriteDraw& draw, Color color, Float2 offset,
+                     bool opaque) {
     if (draw.fill.method != FillMethod::None && draw.fill.amount < 1.0f) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         BlitFilled(texture, draw, color, offset);
         return;
     }
     Modulate(texture, color);
+    // Turned or flipped copies go through SDL's rotation, which masks rather than copies.
+    const bool solid = opaque && ToSdl(color).a == 255 && !draw.flipX && !draw.flipY &&
+                       std::lround(draw.rotation) % 360 == 0;
+    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect target{draw.center.x - draw.size.x * 0.5f + offset.x,
                      draw.center.y - draw.size.y * 0.5f + offset.y, draw.size.x, draw.size.y};
     if (_software) {

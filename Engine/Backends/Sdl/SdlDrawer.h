@@ -32,8 +32,11 @@ private:
     // stretching and turning pixels there cost more than drawing the sprite afresh. The draw is
     // adjusted to the copy.
     const SdlTextures::Pair& TexturesFor(SpriteDraw& draw, const SpriteLibrary& sprites);
-    // One pass of a texture over the sprite's area, offset in pixels.
-    void Blit(SDL_Texture* texture, const SpriteDraw& draw, Color color, Float2 offset);
+    // One pass of a texture over the sprite's area, offset in pixels. An opaque texture drawn
+    // without translucency is copied without blending, which SDL's software blitter does much
+    // faster; every pass sets the blend mode, since the texture is shared.
+    void Blit(SDL_Texture* texture, const SpriteDraw& draw, Color color, Float2 offset,
+              bool opaque = false);
     void BlitFilled(SDL_Texture* texture, const SpriteDraw& draw, Color color, Float2 offset);
 
     SDL_Renderer* _renderer;

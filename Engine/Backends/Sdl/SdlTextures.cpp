@@ -1,6 +1,8 @@
 #include "Engine/Backends/Sdl/SdlTextures.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "Engine/Render/SpriteLibrary.h"
@@ -72,24 +74,59 @@ const SdlTextures::Pair& SdlTextures::Get(SpriteId id, const SpriteLibrary& spri
 }
 
 const SdlTextures::Pair& SdlTextures::GetSized(SpriteId id, const SpriteLibrary& sprites, int width,
-                                               int height, int degrees) {
+                                               int height, int degrees, bool& standIn) {
     if (id == 0) {
         id = sprites.White().Id();
     }
     const auto key = std::make_tuple(id, width, height, degrees);
     auto it = _sized.find(key);
     if (it == _sized.end()) {
-        const PixelImage image =
-            sprites.RasterizeAt(id, width, height, static_cast<float>(degrees));
-        it = _sized.emplace(key, Sized{Upload(image), 0}).first;
+        it = _sized.emplace(key, Sized{{}, _frame, _frame, false}).first;
     }
-    it->second.lastUsed = _frame;
-    return it->second.pair;
+    Sized& sized = it->second;
+    sized.lastUsed = _frame;
+    standIn = false;
+    if (sized.made) {
+        return sized.pair;
+    }
+    if (sized.firstSeen == _frame || _sizedThisFrame >= MaxSizedPerFrame) {
+        if (const Pair* nearest = Nearest(id, width, height)) {
+            standIn = true;
+            return *nearest;
+        }
+    }
+    ++_sizedThisFrame;
+    sized.pair = Upload(sprites.RasterizeAt(id, width, height, static_cast<float>(degrees)));
+    sized.made = true;
+    return sized.pair;
+}
+
+const SdlTextures::Pair* SdlTextures::Nearest(SpriteId id, int width, int height) const {
+    const Pair* nearest = nullptr;
+    int distance = 0;
+    const auto consider = [&](const Pair& pair) {
+        const int d = std::abs(pair.width - width) + std::abs(pair.height - height);
+        if (pair.image && (!nearest || d < distance)) {
+            nearest = &pair;
+            distance = d;
+        }
+    };
+    if (const auto own = _textures.find(id); own != _textures.end()) {
+        consider(own->second);
+    }
+    const auto first = _sized.lower_bound(std::make_tuple(id, INT_MIN, INT_MIN, INT_MIN));
+    for (auto it = first; it != _sized.end() && std::get<0>(it->first) == id; ++it) {
+        if (std::get<3>(it->first) == 0) {
+            consider(it->second.pair);
+        }
+    }
+    return nearest;
 }
 
 void SdlTextures::EndFrame() {
     ++_frame;
     _scratch = {};
+    _sizedThisFrame = 0;
     for (auto it = _sized.begin(); it != _sized.end();) {
         if (_frame - it->second.lastUsed > KeepUnusedFrames) {
             Destroy(it->second.pair);
@@ -111,7 +148,13 @@ SdlTextures::Pair SdlTextures::Upload(const PixelImage& image) {
     SDL_Texture* picture = CreateSmooth(_renderer, _scratch, image.width, image.height);
     std::transform(source.begin(), source.end(), _scratch.begin(), SilhouetteArgb);
     return {picture, CreateSmooth(_renderer, _scratch, image.width, image.height), image.width,
-            image.height};
+            image.height, IsOpaque(image.pixels)};
+}
+
+bool SdlTextures::IsOpaque(const std::vector<std::uint32_t>& pixels) {
+    return !pixels.empty() && std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) {
+        return PixelImage::Alpha(p) == 255;
+    });
 }
 
 SDL_Texture* SdlTextures::CreateBlended(SDL_Renderer* renderer, const std::uint32_t* pixels,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -138,6 +140,94 @@ TEST_F(SdlRenderTest, ASteadyTintedOrOutlinedLookIsBakedAndDrawsAsBefore) {
         SCOPED_TRACE(i);
         const SDL_Color now = At(points[i][0], points[i][1]);
         ExpectColor(now, first[i].r, first[i].g, first[i].b, 12);
+    }
+}
+
+TEST_F(SdlRenderTest, LooksSettlingTogetherAreBakedAFewAFrameAndDrawTheSameMeanwhile) {
+    constexpr int Looks = 6;
+    test->Load([&](Scene& scene) {
+        SdlTestRuntime::AddCamera(scene);
+        for (int i = 0; i < Looks; ++i) {
+            SetParameter(test->AddSprite(scene, {-2.5f + static_cast<float>(i), 0}, Color(0, 0, 1)),
+                         MaterialEffects::OverlayBlend, 0.1f * static_cast<float>(i + 1));
+        }
+    });
+    std::vector<SDL_Color> first;
+    for (int i = 0; i < Looks; ++i) {
+        first.push_back(At(X(-2.5f + static_cast<float>(i)), Y(0)));
+    }
+    const auto baked = [&] { return static_cast<int>(offscreen->Drawer().Looks().BakedCount()); };
+    EXPECT_EQ(baked(), 0);
+    for (int frame = 1; baked() < Looks && frame <= Looks; ++frame) {
+        test->runtime.RunFrame();
+        EXPECT_EQ(baked(), std::min(Looks, frame * SdlBakedLooks::MaxBakesPerFrame));
+        for (int i = 0; i < Looks; ++i) {
+            SCOPED_TRACE(i);
+            const SDL_Color now = At(X(-2.5f + static_cast<float>(i)), Y(0));
+            ExpectColor(now, first[static_cast<std::size_t>(i)].r,
+                        first[static_cast<std::size_t>(i)].g, first[static_cast<std::size_t>(i)].b,
+                        12);
+        }
+    }
+    EXPECT_EQ(baked(), Looks);
+}
+
+TEST_F(SdlRenderTest, ASizePassedThroughIsStretchedAndASizeHeldIsDrawnAfresh) {
+    SpriteRenderer* pulsing = nullptr;
+    test->Load([&](Scene& scene) {
+        SdlTestRuntime::AddCamera(scene);
+        pulsing = &test->AddSprite(scene, {0, 0}, Color::White());  // untinted: not baked
+    });
+    const auto uploads = [&] { return offscreen->Drawer().Textures().UploadCount(); };
+    int before = 0;
+    for (int frame = 1; frame <= 10; ++frame) {
+        pulsing->SetSize({0.5f + 0.02f * static_cast<float>(frame), 0.5f});
+        test->runtime.RunFrame();
+        ExpectColor(At(X(0), Y(0)), 255, 255, 255);
+        if (frame == 2) {
+            before = uploads();  // the sprite's own image, and the size it was loaded at
+        }
+    }
+    EXPECT_EQ(uploads(), before);
+    test->runtime.RunFrame();  // the last size, held
+    EXPECT_EQ(uploads(), before + 1);
+    ExpectColor(At(X(0), Y(0)), 255, 255, 255);
+    // Five sizes held at once are drawn afresh a few a frame.
+    Scene& scene = *test->runtime.Scenes().ActiveScene();
+    for (int i = 1; i <= 5; ++i) {
+        test->AddSprite(scene, {0, 2}, Color::White()).SetSize({0.1f * static_cast<float>(i), 1});
+    }
+    test->runtime.RunFrame();  // first seen
+    for (const int made : {2, 4, 5}) {
+        test->runtime.RunFrame();
+        EXPECT_EQ(uploads(), before + 1 + made);
+    }
+}
+
+TEST_F(SdlRenderTest, AnOpaqueImageDrawnTranslucentStillBlends) {
+    Image* shown = nullptr;
+    test->Load([&](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        auto place = [&](Color color) -> Image& {
+            GameObject& object = canvas.CreateChild("Image");
+            object.AddComponent<RectTransform>().SetSizeDelta({100, 100});
+            auto& image = object.AddComponent<Image>();  // no sprite: a plain, opaque rectangle
+            image.SetColor(color);
+            return image;
+        };
+        place(Color(0, 0, 1));
+        shown = &place(Color(1, 0, 0));
+    });
+    const auto part = [](float share) { return static_cast<int>(std::lround(255 * share)); };
+    for (const float alpha : {1.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(alpha);
+        shown->SetColor(Color(1, 0, 0, alpha));
+        // The new look's first frame, drawn the ordinary way, then baked.
+        for (int frame = 0; frame < 3; ++frame) {
+            test->runtime.RunFrame();
+            ExpectColor(At(270, 480), part(alpha), 0, part(1.0f - alpha), 4);
+        }
     }
 }
 
