@@ -11,6 +11,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Math/RandomSource.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Scripts/Concretes/Controllers/PlayerController.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
@@ -102,10 +103,28 @@ protected:
         Frames(1);
     }
 
+    // A finished chapter opens a notice over the menu, whose close button wakes after a delay.
+    void CloseChapterNotice() {
+        Engine::GameObject* notice = Find("NewChapterNotice");
+        const auto* group = notice ? notice->GetComponent<Engine::CanvasGroup>() : nullptr;
+        if (!group || group->Alpha() <= 0.0f) {
+            return;
+        }
+        Engine::Button* close = nullptr;
+        for (auto* button : notice->GetComponentsInChildren<Engine::Button>()) {
+            close = button->Owner().Name() == "Close" ? button : close;
+        }
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return close->Interactable(); }, 5 * FramesPerSecond));
+        TapOn(close->Owner());
+        Frames(30);  // the notice fades out
+    }
+
     void EnterBattle() {
         ASSERT_TRUE(RunUntil([&] { return SceneName() == "Menu"; }));
         ASSERT_TRUE(RunUntil([&] { return Get<Uis::BattleNavigationButton>(); }, 10));
         Frames(120);  // the cover lifts
+        CloseChapterNotice();
         TapOn(Get<Uis::BattleNavigationButton>()->Button()->Owner());
         ASSERT_TRUE(RunUntil([&] { return SceneName() == "Game"; }));
     }
