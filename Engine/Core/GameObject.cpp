@@ -95,9 +95,9 @@ void GameObject::Destroy() {
 }
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
-    component->_owner = this;
-    component->_typeId = ComponentTypes::IdOf(typeid(*component));
     Component& ref = *component;
+    ref._owner = this;
+    ref._typeId = ComponentTypes::IdOf(typeid(ref));
     _components.push_back(std::move(component));
     if (_live && ActiveInHierarchy()) {
         RunComponentEnable(ref);
