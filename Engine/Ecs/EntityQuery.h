@@ -72,6 +72,19 @@ public:
 
 private:
     static constexpr std::size_t MaxInlineFilters = 8;
+    // Marks the entity manager as iterated for as long as a walk lasts, however it ends.
+    class IterationScope {
+    public:
+        explicit IterationScope(EntityManager& entities) : _entities(entities) {
+            _entities.BeginIteration();
+        }
+        ~IterationScope() { _entities.EndIteration(); }
+        IterationScope(const IterationScope&) = delete;
+        IterationScope& operator=(const IterationScope&) = delete;
+
+    private:
+        EntityManager& _entities;
+    };
 
     struct Match {
         Archetype* archetype = nullptr;
@@ -109,11 +122,7 @@ T* EntityQuery::TryGetSingleton() const {
 template <class... T, class F>
 void EntityQuery::ForEach(F&& visit) const {
     Refresh();
-    _entities->BeginIteration();
-    struct Guard {
-        EntityManager* entities;
-        ~Guard() { entities->EndIteration(); }
-    } guard{_entities};
+    const IterationScope scope(*_entities);
     for (const Match& match : _matches) {
         Archetype& archetype = *match.archetype;
         const std::size_t size = archetype.Size();
@@ -172,11 +181,7 @@ template <class... T, class F>
 void EntityQuery::ForEachBlock(F&& visit) const {
     static_assert((!IsBufferElement<T> && ...), "ForEachBlock hands values only");
     Refresh();
-    _entities->BeginIteration();
-    struct Guard {
-        EntityManager* entities;
-        ~Guard() { entities->EndIteration(); }
-    } guard{_entities};
+    const IterationScope scope(*_entities);
     std::uint8_t passes[BlockRows];
     for (const Match& match : _matches) {
         Archetype& archetype = *match.archetype;
