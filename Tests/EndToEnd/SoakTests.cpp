@@ -69,13 +69,12 @@ bool IsOver(GameState state) {
 }
 
 // Many battles in one process, entered from the menu and left through the end panels, with the
-// scripted player drawing through SDL's event queue; frames are kept as draw lists (nothing is
-// rasterized). Not part of the suite: tools/soak runs it.
+// scripted player drawing through SDL's event queue; every frame is drawn, so the memory held
+// is what a player's game holds. Not part of the suite: tools/soak runs it.
 class Soak : public GameFixture {
 protected:
-    Soak()
-        : GameFixture([](const std::filesystem::path&) {}, {},
-                      App::RuntimeBackends::Render::DrawListOnly) {
+    explicit Soak(App::RuntimeBackends::Render render = App::RuntimeBackends::Render::Offscreen)
+        : GameFixture([](const std::filesystem::path&) {}, {}, render) {
         MarkAllTutorialsDone(Rt().GetModule<Engine::Preferences>());
     }
 
@@ -241,7 +240,14 @@ TEST_F(Soak, DISABLED_BattlesInARow) {
 // Whole levels one after another by the greedy and the random player, from the menu to an end
 // panel and back, each timed on the wall clock. $QB_SOAK_FIRST numbers the first of them, so
 // that several processes can share a run between them.
-TEST_F(Soak, DISABLED_ScriptedLevels) {
+// Whole levels, where the game's logic is the point: frames are kept as draw lists (nothing is
+// rasterized), so a level takes about a second.
+class SoakLevels : public Soak {
+protected:
+    SoakLevels() : Soak(App::RuntimeBackends::Render::DrawListOnly) {}
+};
+
+TEST_F(SoakLevels, DISABLED_ScriptedLevels) {
     const int first = CountFromEnvironment("QB_SOAK_FIRST", 0);
     Engine::StdRandomSource seeded(7 + first);
     Engine::ScopedRandomSource random(seeded);
