@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Bench/Support/BenchBattle.h"
+#include "Bench/Support/FrameTimes.h"
 #include "Engine/Math/RandomSource.h"
 
 namespace {
@@ -50,14 +51,12 @@ void BM_BattleFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         battle.Rt().RunFrame();
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
+        micros.push_back(Bench::MicrosSince(start));
     }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["worst_us"] = micros.back();
+    const Bench::FrameStats stats = Bench::StatsOf(micros);
+    state.counters["median_us"] = stats.median;
+    state.counters["p99_us"] = stats.p99;
+    state.counters["worst_us"] = stats.worst;
 }
 BENCHMARK(BM_BattleFrame)->Arg(60)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Bench/Support/FrameTimes.h"
 #include "Engine/Async/Async.h"
 #include "Engine/Audio/AudioModule.h"
 #include "Engine/Audio/RecordingAudioBackend.h"
@@ -98,16 +99,14 @@ void BM_BoardChainPopAndRefillFrame(benchmark::State& state) {
         do {
             const auto start = std::chrono::steady_clock::now();
             battle.runtime.RunFrame();
-            frames.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                    .count());
+            frames.push_back(Bench::MicrosSince(start));
         } while (!battle.Full());
     }
-    std::sort(frames.begin(), frames.end());
+    const Bench::FrameStats stats = Bench::StatsOf(frames);
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["median_us"] = frames[frames.size() / 2];
-    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
-    state.counters["worst_us"] = frames.back();
+    state.counters["median_us"] = stats.median;
+    state.counters["p99_us"] = stats.p99;
+    state.counters["worst_us"] = stats.worst;
 }
 BENCHMARK(BM_BoardChainPopAndRefillFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
 

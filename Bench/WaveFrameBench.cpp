@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <vector>
 
+#include "Bench/Support/FrameTimes.h"
 #include "Bench/Support/WaveBattle.h"
 #include "Engine/Math/RandomSource.h"
 
@@ -12,12 +11,6 @@ namespace {
 
 using namespace Quillbarrow;
 using Enums::GameState;
-
-double ThreadMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
 
 // A whole frame of the heaviest authored wave, from its start on, while the greedy player draws
 // chains: every system, scene callback, UI and the draw, kept as a draw list (0) or rasterized by
@@ -41,13 +34,11 @@ void BM_WaveBattleFrame(benchmark::State& state) {
     for (auto _ : state) {
         const bool inWave = battle.State() == GameState::Start;
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = ThreadMicros();
+        const double cpuStart = Bench::ThreadMicros();
         battle.Frame();
         if (inWave) {  // the frames of the wave alone, not of its end panel
-            own.push_back(ThreadMicros() - cpuStart);
-            wall.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                    .count());
+            own.push_back(Bench::ThreadMicros() - cpuStart);
+            wall.push_back(Bench::MicrosSince(start));
         }
     }
     if (wall.empty()) {
@@ -55,12 +46,12 @@ void BM_WaveBattleFrame(benchmark::State& state) {
         return;
     }
     state.SetLabel(content.Authored().Describe());
-    std::sort(wall.begin(), wall.end());
-    std::sort(own.begin(), own.end());
-    state.counters["median_us"] = wall[wall.size() / 2];
-    state.counters["worst_us"] = wall.back();
-    state.counters["cpu_median_us"] = own[own.size() / 2];
-    state.counters["cpu_worst_us"] = own.back();
+    const Bench::FrameStats wallStats = Bench::StatsOf(wall);
+    const Bench::FrameStats ownStats = Bench::StatsOf(own);
+    state.counters["median_us"] = wallStats.median;
+    state.counters["worst_us"] = wallStats.worst;
+    state.counters["cpu_median_us"] = ownStats.median;
+    state.counters["cpu_worst_us"] = ownStats.worst;
     state.counters["frames_in_wave"] = static_cast<double>(wall.size());
 }
 BENCHMARK(BM_WaveBattleFrame)

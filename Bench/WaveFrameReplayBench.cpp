@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Bench/Baseline/FrameReplay.h"
+#include "Bench/Support/FrameTimes.h"
 #include "Bench/Support/SdlCallRecorder.h"
 #include "Bench/Support/WaveBattle.h"
 #include "Engine/Backends/Sdl/SdlOffscreenRenderer.h"
@@ -21,19 +22,9 @@ using namespace Quillbarrow;
 using Bench::Baseline::RecordedFrame;
 using Enums::GameState;
 
-double Micros(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since)
-        .count();
-}
-
 double Over(const std::vector<double>& values, double limit) {
     return static_cast<double>(
         std::count_if(values.begin(), values.end(), [&](double v) { return v > limit; }));
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Pixels of the two frames that differ in any channel.
@@ -91,7 +82,7 @@ Kinds TimeByKind(Bench::Baseline::FrameReplay& replay, const std::vector<Recorde
             const auto start = std::chrono::steady_clock::now();
             replay.DrawCall(call);
             replay.Flush();
-            kinds.micros[kind] += Micros(start);
+            kinds.micros[kind] += Bench::MicrosSince(start);
             ++kinds.counts[kind];
         }
     }
@@ -124,7 +115,7 @@ void BM_WaveFrameAgainstReplay(benchmark::State& state) {
         Bench::SdlCallRecorder::StartFrame();
         const auto start = std::chrono::steady_clock::now();
         battle.Frame();
-        game.push_back(Micros(start));
+        game.push_back(Bench::MicrosSince(start));
         frames.push_back(Bench::SdlCallRecorder::EndFrame());
         unknown += frames.back().unknownTextures;
         draws.push_back(frames.back().drawMicros);
@@ -142,20 +133,23 @@ void BM_WaveFrameAgainstReplay(benchmark::State& state) {
         replay.Prepare(frame);
         const auto start = std::chrono::steady_clock::now();
         replay.Draw(frame);
-        replayed.push_back(Micros(start));
+        replayed.push_back(Bench::MicrosSince(start));
         calls = std::max(calls, frame.calls.size());
     }
     state.SetLabel(content.Authored().Describe());
-    state.counters["game_median_us"] = Median(game);
-    state.counters["game_worst_us"] = *std::max_element(game.begin(), game.end());
-    state.counters["draw_median_us"] = Median(draws);
-    state.counters["draw_worst_us"] = *std::max_element(draws.begin(), draws.end());
-    state.counters["replay_median_us"] = Median(replayed);
-    state.counters["replay_worst_us"] = *std::max_element(replayed.begin(), replayed.end());
+    const Bench::FrameStats gameStats = Bench::StatsOf(game);
+    const Bench::FrameStats drawStats = Bench::StatsOf(draws);
+    const Bench::FrameStats replayStats = Bench::StatsOf(replayed);
+    state.counters["game_median_us"] = gameStats.median;
+    state.counters["game_worst_us"] = gameStats.worst;
+    state.counters["draw_median_us"] = drawStats.median;
+    state.counters["draw_worst_us"] = drawStats.worst;
+    state.counters["replay_median_us"] = replayStats.median;
+    state.counters["replay_worst_us"] = replayStats.worst;
     state.counters["game_over_4ms"] = Over(game, 4000.0);
     state.counters["replay_over_4ms"] = Over(replayed, 4000.0);
-    state.counters["ratio_median"] = Median(game) / Median(replayed);
-    state.counters["draw_ratio_median"] = Median(draws) / Median(replayed);
+    state.counters["ratio_median"] = gameStats.median / replayStats.median;
+    state.counters["draw_ratio_median"] = drawStats.median / replayStats.median;
     state.counters["most_calls"] = static_cast<double>(calls);
     state.counters["untracked_copies"] = unknown;
     state.counters["pixels_differing"] = DifferingPixels(shown, *replay.Surface());
