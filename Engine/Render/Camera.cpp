@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Engine/Core/HierarchyStamp.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Runtime.h"
 
@@ -12,10 +13,8 @@ namespace {
 // hierarchy or another scene becomes active; until then the last answer stands. A camera is
 // disabled before it is destroyed, and the reference checks its lifetime too.
 struct MainCamera {
-    std::uint64_t cameraChanges = 0;
-    std::uint64_t moves = 0;
+    HierarchyStamp stamp;
     const Runtime* runtime = nullptr;
-    const Scene* active = nullptr;
     Ref<Camera> camera;
 };
 
@@ -35,8 +34,7 @@ Camera* FirstEnabled(Scene* scene) {
 }
 
 bool IsCurrent(const MainCamera& main, const Runtime& runtime, const Scene* active) {
-    if (main.cameraChanges != g_cameraChanges || main.moves != GameObject::MoveCount() ||
-        main.runtime != &runtime || main.active != active) {
+    if (main.stamp != HierarchyStamp::Now(g_cameraChanges, active) || main.runtime != &runtime) {
         return false;
     }
     const Camera* camera = main.camera.Get();
@@ -54,7 +52,7 @@ Camera* Camera::Main() {
     Scene* active = scenes.ActiveScene();
     if (!IsCurrent(g_main, runtime, active)) {
         Camera* camera = FirstEnabled(active);
-        g_main = {g_cameraChanges, GameObject::MoveCount(), &runtime, active,
+        g_main = {HierarchyStamp::Now(g_cameraChanges, active), &runtime,
                   camera ? camera : FirstEnabled(&scenes.PersistentScene())};
     }
     return g_main.camera.Get();

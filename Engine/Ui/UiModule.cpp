@@ -58,15 +58,12 @@ void UiModule::CollectCanvases(Scene* scene) {
 const std::vector<Ref<Canvas>>& UiModule::EnabledCanvases() {
     SceneManager& scenes = Runtime::Current().Scenes();
     Scene* active = scenes.ActiveScene();
-    if (!_canvasesKnown || _canvasChanges != Canvas::EnableChanges() ||
-        _moves != GameObject::MoveCount() || _canvasScene != active) {
+    const HierarchyStamp now = HierarchyStamp::Now(Canvas::EnableChanges(), active);
+    if (_canvasStamp != now) {
         _enabledCanvases.clear();
         CollectCanvases(active);
         CollectCanvases(&scenes.PersistentScene());
-        _canvasChanges = Canvas::EnableChanges();
-        _moves = GameObject::MoveCount();
-        _canvasScene = active;
-        _canvasesKnown = true;
+        _canvasStamp = now;
     }
     return _enabledCanvases;
 }

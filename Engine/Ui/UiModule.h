@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "Engine/Core/HierarchyStamp.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/RuntimeModule.h"
 #include "Engine/Math/Float2.h"
@@ -62,10 +63,7 @@ private:
     RenderModule::UiPass _pass;
     bool _registered = false;
     std::vector<Ref<Canvas>> _enabledCanvases;
-    std::uint64_t _canvasChanges = 0;
-    std::uint64_t _moves = 0;
-    const Scene* _canvasScene = nullptr;
-    bool _canvasesKnown = false;
+    std::optional<HierarchyStamp> _canvasStamp;  // of _enabledCanvases, none before the first
 };
 
 }  // namespace Quillbarrow::Engine
