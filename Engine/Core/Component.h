@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Engine/Core/FrameCallbacks.h"
 #include "Engine/Core/Lifetime.h"
 
 namespace Quillbarrow::Engine {
@@ -55,9 +56,11 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class SceneManager;
+    friend struct FrameCallbacks;
 
     GameObject* _owner = nullptr;
     std::uint32_t _typeId = 0;  // of the most-derived class, set when attached
+    FrameCallbacks::Mask _callbacks = FrameCallbacks::All;  // its class's overrides
     Engine::Lifetime _lifetime;
     bool _enabled = true;
     bool _awoken = false;

@@ -94,11 +94,15 @@ void GameObject::Destroy() {
     _scene->QueueDestroy(*this);
 }
 
-Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
+Component& GameObject::AttachComponent(std::unique_ptr<Component> component,
+                                       FrameCallbacks::Mask callbacks) {
     Component& ref = *component;
     ref._owner = this;
     ref._typeId = ComponentTypes::IdOf(typeid(ref));
+    ref._callbacks = callbacks;
     _components.push_back(std::move(component));
+    _ownCallbacks |= callbacks;
+    NoteTreeCallbacks(callbacks);
     if (_live && ActiveInHierarchy()) {
         RunComponentEnable(ref);
     }
@@ -123,7 +127,16 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     if (child->_scene != _scene) {
         child->MoveToScene(*_scene);
     }
+    NoteTreeCallbacks(child->_treeCallbacks);
     _children.push_back(std::move(child));
+}
+
+void GameObject::NoteTreeCallbacks(FrameCallbacks::Mask callbacks) {
+    for (GameObject* object = this;
+         object && (object->_treeCallbacks | callbacks) != object->_treeCallbacks;
+         object = object->_parent) {
+        object->_treeCallbacks |= callbacks;
+    }
 }
 
 void GameObject::MoveToScene(Scene& scene) {
@@ -215,6 +228,10 @@ void GameObject::EndLifetimes() {
 
 void GameObject::RemoveDestroyedComponents() {
     std::erase_if(_components, [](const auto& component) { return !component->IsAlive(); });
+    _ownCallbacks = 0;
+    for (const auto& component : _components) {
+        _ownCallbacks |= component->_callbacks;
+    }
 }
 
 }  // namespace Quillbarrow::Engine

@@ -84,9 +84,12 @@ private:
     friend class SceneManager;
     friend struct internal::Instantiator;
 
-    Component& AttachComponent(std::unique_ptr<Component> component);
+    Component& AttachComponent(std::unique_ptr<Component> component,
+                               FrameCallbacks::Mask callbacks);
     std::unique_ptr<GameObject> DetachFromParent();
     void AdoptChild(std::unique_ptr<GameObject> child);
+    // Marks this object and its ancestors as holding a subtree with these frame callbacks.
+    void NoteTreeCallbacks(FrameCallbacks::Mask callbacks);
     void MoveToScene(Scene& scene);
     static void NoteMove();
     // Components enabled but not yet started, in every scene: while none are, the start pass
@@ -115,6 +118,11 @@ private:
     bool _live = false;
     bool _destroyPending = false;
     bool _hasDestroyedComponents = false;
+    // The frame callbacks overridden by this object's components, and by its subtree's. The
+    // subtree's may stay set after the last such component leaves (a walk then looks in vain),
+    // but never lacks one that is there.
+    FrameCallbacks::Mask _ownCallbacks = 0;
+    FrameCallbacks::Mask _treeCallbacks = 0;
 };
 
 template <class T, class... Args>
@@ -122,7 +130,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    AttachComponent(std::move(component));
+    AttachComponent(std::move(component), FrameCallbacks::Of<T>());
     return ref;
 }
 

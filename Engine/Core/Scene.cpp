@@ -4,21 +4,6 @@
 
 namespace Quillbarrow::Engine {
 
-namespace {
-// Visits live, active objects that are not being destroyed, parents first. Index loops: objects
-// made during the walk are appended and visited too.
-template <class F>
-void WalkActive(GameObject& object, F& visit) {
-    if (!object.ActiveSelf() || object.IsDestroyPending()) {
-        return;
-    }
-    visit(object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        WalkActive(object.Child(i), visit);
-    }
-}
-}  // namespace
-
 Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
 
 Scene::~Scene() {
@@ -146,6 +131,21 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& object) {
     return owned;
 }
 
+// Index loops: objects made during the walk are appended and visited too.
+template <class F>
+void Scene::WalkActive(GameObject& object, FrameCallbacks::Mask mask, F& visit) {
+    if ((mask != 0 && (object._treeCallbacks & mask) == 0) || !object.ActiveSelf() ||
+        object.IsDestroyPending()) {
+        return;
+    }
+    if (mask == 0 || (object._ownCallbacks & mask) != 0) {
+        visit(object);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        WalkActive(object.Child(i), mask, visit);
+    }
+}
+
 void Scene::RunStart() {
     if (!GameObject::AnyStartDue()) {
         return;
@@ -161,34 +161,35 @@ void Scene::RunStart() {
         }
     };
     for (std::size_t i = 0; i < _roots.size(); ++i) {
-        WalkActive(*_roots[i], visit);
+        WalkActive(*_roots[i], 0, visit);
     }
 }
 
-void Scene::RunCallback(void (Component::*callback)()) {
-    auto visit = [callback](GameObject& object) {
+void Scene::RunCallback(void (Component::*callback)(), FrameCallbacks::Mask mask) {
+    auto visit = [callback, mask](GameObject& object) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& component = object.ComponentAt(i);
-            if (component._started && component._enableRun && !component._destroyPending) {
+            if ((component._callbacks & mask) != 0 && component._started && component._enableRun &&
+                !component._destroyPending) {
                 (component.*callback)();
             }
         }
     };
     for (std::size_t i = 0; i < _roots.size(); ++i) {
-        WalkActive(*_roots[i], visit);
+        WalkActive(*_roots[i], mask, visit);
     }
 }
 
 void Scene::RunUpdate() {
-    RunCallback(&Component::Update);
+    RunCallback(&Component::Update, FrameCallbacks::Update);
 }
 
 void Scene::RunLateUpdate() {
-    RunCallback(&Component::LateUpdate);
+    RunCallback(&Component::LateUpdate, FrameCallbacks::LateUpdate);
 }
 
 void Scene::RunGui() {
-    RunCallback(&Component::OnGUI);
+    RunCallback(&Component::OnGUI, FrameCallbacks::Gui);
 }
 
 }  // namespace Quillbarrow::Engine

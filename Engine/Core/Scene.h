@@ -71,7 +71,11 @@ private:
     void AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> ReleaseRoot(GameObject& object);
     void DestroyNow(GameObject& object);
-    void RunCallback(void (Component::*callback)());
+    void RunCallback(void (Component::*callback)(), FrameCallbacks::Mask mask);
+    // Visits live, active objects that are not being destroyed, parents first; with a mask, only
+    // those whose components override one of its callbacks, skipping subtrees without any.
+    template <class F>
+    static void WalkActive(GameObject& object, FrameCallbacks::Mask mask, F& visit);
 
     std::string _name;
     int _buildIndex;
