@@ -21,12 +21,14 @@
 #include "Engine/Ui/UiModule.h"
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Concretes/Controllers/DamageableCardController.h"
+#include "Scripts/Concretes/Controllers/PlayerController.h"
 #include "Scripts/Concretes/Managers/CardManager.h"
 #include "Scripts/Concretes/Managers/GameManager.h"
 #include "Scripts/Concretes/Managers/GridManager.h"
 #include "Scripts/Ecs/Systems/GameSystemSchedule.h"
 #include "Tests/EndToEnd/FinishedTutorials.h"
 #include "Tests/EndToEnd/Support/GameFixture.h"
+#include "Tests/EndToEnd/Support/ScriptedPlayer.h"
 #include "Tests/Support/TempDirectory.h"
 
 namespace Quillbarrow::Tests {
@@ -53,8 +55,8 @@ protected:
 };
 
 // How far two frames of the same size are apart: the share of pixels whose colour differs by
-// more than a small step in any channel.
-double DifferingShare(SDL_Surface& a, SDL_Surface& b) {
+// more than a step in any channel.
+double DifferingShare(SDL_Surface& a, SDL_Surface& b, int step = 24) {
     if (a.w != b.w || a.h != b.h) {
         return 1.0;
     }
@@ -68,7 +70,7 @@ double DifferingShare(SDL_Surface& a, SDL_Surface& b) {
             for (int shift = 0; shift < 24; shift += 8) {
                 const int ca = static_cast<int>((rowA[x] >> shift) & 0xFF);
                 const int cb = static_cast<int>((rowB[x] >> shift) & 0xFF);
-                if (std::abs(ca - cb) > 24) {
+                if (std::abs(ca - cb) > step) {
                     ++differing;
                     break;
                 }
@@ -104,6 +106,61 @@ TEST_F(BoardEndToEndTest, TheBattleBoardFillsAndIsDrawnAsTheReferenceShowsIt) {
     ASSERT_TRUE(drawn);
     EXPECT_LT(DifferingShare(*expected, *drawn), 0.01)
         << "the board no longer looks like " << reference << "; this frame is " << shot;
+}
+
+// Every frame of a fight, from the board filling on through chains drawn, cards falling and
+// enemies walking, drawn by two fresh software renderers from the game's own draw lists: one
+// leaving out the copies nothing of which would show, one drawing every copy.
+TEST_F(BoardEndToEndTest, CopiesLeftOutOfTheBattleFramesNeverChangeAPixel) {
+    Engine::StdRandomSource seeded(20261227);
+    Engine::ScopedRandomSource random(seeded);
+    const Engine::Int2 size{Screen().Surface().w, Screen().Surface().h};
+    Engine::SdlOffscreenRenderer leaving(size);
+    Engine::SdlOffscreenRenderer everything(size);
+    everything.Drawer().LeaveOutHidden(false);
+    auto& render = Rt().GetModule<Engine::RenderModule>();
+    int framesDiffering = 0;
+    int leftOut = 0;
+    const auto compare = [&] {
+        leaving.Draw(render.LastFrame(), render.Sprites());
+        everything.Draw(render.LastFrame(), render.Sprites());
+        framesDiffering += DifferingShare(leaving.Surface(), everything.Surface(), 0) > 0.0 ? 1 : 0;
+        leftOut += leaving.Drawer().HiddenCount();
+    };
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Frames(1);
+            compare();
+        }
+    };
+    Rt().Scenes().LoadSceneAsync("Game");
+    frames(1);
+    ASSERT_NE(Grid(), nullptr);
+    for (int i = 0; i < 900 && Cards() < 49; ++i) {
+        frames(1);
+    }
+    auto* game = Rt().Scenes().ActiveScene()->FindFirst<Managers::GameManager>();
+    auto* player = Rt().Scenes().ActiveScene()->FindFirst<Controllers::PlayerController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(player, nullptr);
+    game->GameState().SetValue(Enums::GameState::Start);
+    ScriptedPlayer chooser(ScriptedPlayer::Strategy::Greedy, 5);
+    for (int round = 0; round < 3; ++round) {
+        frames(120);  // mana comes back; cards fall and settle
+        const auto chain = chooser.NextChain(*Grid(), player->CurrentMana().Value());
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const auto* node = Grid()->NodeAt(chain[i].x, chain[i].y);
+            const Engine::Float2 at = ScreenPointOfWorld(node->Transform().Position());
+            i == 0 ? PressAt(at) : MoveTo(at);
+            compare();
+            if (i + 1 == chain.size()) {
+                ReleaseAt(at);
+                compare();
+            }
+        }
+    }
+    EXPECT_EQ(framesDiffering, 0);
+    EXPECT_GT(leftOut, 0);
 }
 
 TEST_F(BoardEndToEndTest, SoldierAndHeroCardsPlayTheirKindsAnimations) {

@@ -147,7 +147,7 @@ const SdlBakedLooks::Baked* SdlBakedLooks::Find(const SpriteDraw& draw,
         const PixelImage image = Bake(sprite, draw, margin);
         look.baked = {
             SdlTextures::CreateBlended(_renderer, image.pixels.data(), image.width, image.height),
-            margin, SdlTextures::IsOpaque(image.pixels)};
+            margin, SdlTextures::IsOpaque(image.pixels), SdlRowSpans::Of(image)};
     }
     return look.baked.texture ? &look.baked : nullptr;
 }

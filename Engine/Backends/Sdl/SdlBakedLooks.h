@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "Engine/Backends/Sdl/SdlRowSpans.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/SpriteLibrary.h"
 
@@ -27,6 +28,7 @@ public:
         SDL_Texture* texture = nullptr;
         int margin = 0;  // pixels of outline around the sprite on each side
         bool opaque = false;
+        SdlRowSpans spans;  // of the baked image
     };
 
     explicit SdlBakedLooks(SDL_Renderer* renderer) : _renderer(renderer) {}

@@ -1,5 +1,6 @@
 #include "Engine/Backends/Sdl/SdlDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -36,16 +37,113 @@ void SdlDrawer::Draw(const DrawList& list, const SpriteLibrary& sprites) {
     const SDL_Color clear = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(_renderer);
+    _resolved.clear();
     for (const DrawCommand& command : list.commands) {
         if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
-            DrawSprite(*sprite, sprites);
+            _resolved.push_back(Resolve(*sprite, sprites));
         } else {
-            _text.Draw(std::get<TextDraw>(command));
+            const auto& label = std::get<TextDraw>(command);
+            Resolved text;
+            text.text = _text.Place(label);
+            text.label = &label;
+            _resolved.push_back(text);
+        }
+    }
+    MarkHidden();
+    for (std::size_t i = 0; i < _resolved.size(); ++i) {
+        if (!_copies.empty() && _copies[i].hidden) {
+            continue;
+        }
+        const Resolved& command = _resolved[i];
+        if (command.label) {
+            _text.Draw(command.text, command.label->color);
+        } else {
+            DrawSprite(command);
         }
     }
     _text.EndFrame();
     _textures.EndFrame();
     _looks.EndFrame();
+}
+
+void SdlDrawer::MarkHidden() {
+    _copies.clear();
+    _hidden = 0;
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    // Covers are judged in target pixels: only where those are the frame's own.
+    if (!_software || !_leaveOutHidden || scaleX != 1.0f || scaleY != 1.0f) {
+        return;
+    }
+    SDL_Rect frame;
+    SDL_RenderGetViewport(_renderer, &frame);
+    frame.x = frame.y = 0;
+    for (const Resolved& command : _resolved) {
+        if (!command.label) {
+            _copies.push_back(CopyOf(command));
+            continue;
+        }
+        SdlCoveredCopies::Copy copy;
+        const SDL_FRect& at = command.text.target;
+        copy.placed = command.text.texture != nullptr;
+        copy.rect = {static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w),
+                     static_cast<int>(at.h)};
+        _copies.push_back(copy);
+    }
+    _covered.Mark(_copies, frame);
+    _hidden = static_cast<int>(std::count_if(_copies.begin(), _copies.end(),
+                                             [](const auto& copy) { return copy.hidden; }));
+}
+
+SdlCoveredCopies::Copy SdlDrawer::CopyOf(const Resolved& sprite) const {
+    SdlCoveredCopies::Copy copy;
+    const SpriteDraw& draw = sprite.draw;
+    SDL_Texture* texture = sprite.baked ? sprite.baked->texture : sprite.textures->image;
+    copy.placed = texture && std::lround(draw.rotation) % 360 == 0 && draw.color.a > 0.0f;
+    if (!copy.placed) {
+        return copy;
+    }
+    const SDL_FRect target = TargetOf(draw, {});
+    copy.rect = {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                 static_cast<int>(target.h)};
+    const bool filled = draw.fill.method != FillMethod::None && draw.fill.amount < 1.0f;
+    const bool effects = !sprite.baked && draw.effects.Any();
+    if (filled || effects) {
+        // Outline passes lie around the sprite; a fill's triangles are not snapped to pixels.
+        const int margin = 1 + (effects ? draw.effects.outlineWidth : 0);
+        copy.rect = {copy.rect.x - margin, copy.rect.y - margin, copy.rect.w + 2 * margin,
+                     copy.rect.h + 2 * margin};
+        return copy;
+    }
+    const SdlRowSpans& spans = sprite.baked ? sprite.baked->spans : sprite.textures->spans;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const bool unscaled = copy.rect.w == width && copy.rect.h == height && spans.Known() &&
+                          spans.visible.size() == static_cast<std::size_t>(height);
+    if (!unscaled || draw.flipX || draw.flipY) {
+        return copy;
+    }
+    copy.spans = &spans;
+    copy.covers = sprite.baked || ToSdl(draw.color).a == 255;
+    return copy;
+}
+
+SdlDrawer::Resolved SdlDrawer::Resolve(const SpriteDraw& shown, const SpriteLibrary& sprites) {
+    Resolved resolved;
+    resolved.draw = shown;
+    if (_software) {
+        if (const SdlBakedLooks::Baked* baked = _looks.Find(shown, sprites)) {
+            const auto margin = static_cast<float>(baked->margin);
+            resolved.draw.size = {std::round(shown.size.x) + 2.0f * margin,
+                                  std::round(shown.size.y) + 2.0f * margin};
+            resolved.baked = baked;
+            return resolved;
+        }
+    }
+    resolved.textures = &TexturesFor(resolved.draw, sprites);
+    return resolved;
 }
 
 const SdlTextures::Pair& SdlDrawer::TexturesFor(SpriteDraw& draw, const SpriteLibrary& sprites) {
@@ -74,19 +172,13 @@ const SdlTextures::Pair& SdlDrawer::TexturesFor(SpriteDraw& draw, const SpriteLi
     return copy;
 }
 
-void SdlDrawer::DrawSprite(const SpriteDraw& shown, const SpriteLibrary& sprites) {
-    if (_software) {
-        if (const SdlBakedLooks::Baked* baked = _looks.Find(shown, sprites)) {
-            SpriteDraw plain = shown;
-            const auto margin = static_cast<float>(baked->margin);
-            plain.size = {std::round(shown.size.x) + 2.0f * margin,
-                          std::round(shown.size.y) + 2.0f * margin};
-            Blit(baked->texture, plain, Color::White(), {}, baked->opaque);
-            return;
-        }
+void SdlDrawer::DrawSprite(const Resolved& sprite) {
+    const SpriteDraw& draw = sprite.draw;
+    if (sprite.baked) {
+        Blit(sprite.baked->texture, draw, Color::White(), {}, sprite.baked->opaque);
+        return;
     }
-    SpriteDraw draw = shown;
-    const SdlTextures::Pair& textures = TexturesFor(draw, sprites);
+    const SdlTextures::Pair& textures = *sprite.textures;
     if (!textures.image || draw.color.a <= 0.0f) {
         return;
     }
@@ -119,6 +211,13 @@ void SdlDrawer::Blit(SDL_Texture* texture, const SpriteDraw& draw, Color color, 
     const bool solid = opaque && ToSdl(color).a == 255 && !draw.flipX && !draw.flipY &&
                        std::lround(draw.rotation) % 360 == 0;
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect target = TargetOf(draw, offset);
+    const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &target, draw.rotation, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_FRect SdlDrawer::TargetOf(const SpriteDraw& draw, Float2 offset) const {
     SDL_FRect target{draw.center.x - draw.size.x * 0.5f + offset.x,
                      draw.center.y - draw.size.y * 0.5f + offset.y, draw.size.x, draw.size.y};
     if (_software) {
@@ -126,9 +225,7 @@ void SdlDrawer::Blit(SDL_Texture* texture, const SpriteDraw& draw, Color color, 
         target = {std::round(target.x), std::round(target.y), std::round(target.w),
                   std::round(target.h)};
     }
-    const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, texture, nullptr, &target, draw.rotation, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    return target;
 }
 
 void SdlDrawer::BlitFilled(SDL_Texture* texture, const SpriteDraw& draw, Color color,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Backends/Sdl/SdlBakedLooks.h"
+#include "Engine/Backends/Sdl/SdlCoveredCopies.h"
 #include "Engine/Backends/Sdl/SdlText.h"
 #include "Engine/Backends/Sdl/SdlTextures.h"
 #include "Engine/Render/DrawList.h"
@@ -15,7 +16,8 @@ namespace Quillbarrow::Engine {
 class SpriteLibrary;
 
 // Draws a frame's draw list with one SDL renderer: sprites with their tint, flip, fill and
-// material effects, and cached text.
+// material effects, and cached text. In software, copies nothing of which would show are left
+// out (SdlCoveredCopies).
 class SdlDrawer {
 public:
     SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontFile);
@@ -25,9 +27,27 @@ public:
     [[nodiscard]] SdlText& Text() { return _text; }
     [[nodiscard]] SdlTextures& Textures() { return _textures; }
     [[nodiscard]] SdlBakedLooks& Looks() { return _looks; }
+    // Copies of the last frame left out because nothing of them would show.
+    [[nodiscard]] int HiddenCount() const { return _hidden; }
+    // Whether such copies are left out (they are unless turned off, to compare).
+    void LeaveOutHidden(bool leaveOut) { _leaveOutHidden = leaveOut; }
 
 private:
-    void DrawSprite(const SpriteDraw& draw, const SpriteLibrary& sprites);
+    // One command of the frame with what it is drawn from.
+    struct Resolved {
+        SpriteDraw draw;  // as drawn: at the size of its copy
+        const SdlTextures::Pair* textures = nullptr;
+        const SdlBakedLooks::Baked* baked = nullptr;
+        SdlText::Placed text;
+        const TextDraw* label = nullptr;  // set for text
+    };
+
+    [[nodiscard]] Resolved Resolve(const SpriteDraw& shown, const SpriteLibrary& sprites);
+    void DrawSprite(const Resolved& sprite);
+    // Marks the resolved commands nothing of which would show, when that is known.
+    void MarkHidden();
+    [[nodiscard]] SdlCoveredCopies::Copy CopyOf(const Resolved& sprite) const;
+    [[nodiscard]] SDL_FRect TargetOf(const SpriteDraw& draw, Float2 offset) const;
     // In software, a copy drawn at the shown size (and turn, when it can be drawn turned):
     // stretching and turning pixels there cost more than drawing the sprite afresh. The draw is
     // adjusted to the copy.
@@ -44,7 +64,12 @@ private:
     SdlBakedLooks _looks;
     SdlText _text;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<Resolved> _resolved;
+    std::vector<SdlCoveredCopies::Copy> _copies;  // of _resolved, when marked
+    SdlCoveredCopies _covered;
+    int _hidden = 0;
     bool _software = false;
+    bool _leaveOutHidden = true;
 };
 
 }  // namespace Quillbarrow::Engine

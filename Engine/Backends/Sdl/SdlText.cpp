@@ -91,9 +91,9 @@ SdlText::Entry SdlText::Rasterize(const TextDraw& text, int wrapWidth) {
     return entry;
 }
 
-void SdlText::Draw(const TextDraw& text) {
+SdlText::Placed SdlText::Place(const TextDraw& text) {
     if (text.text.empty()) {
-        return;
+        return {};
     }
     const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(text.rect.width)) : 0;
     Key key{text.text, text.fontSize, wrapWidth, static_cast<int>(text.alignment)};
@@ -104,17 +104,23 @@ void SdlText::Draw(const TextDraw& text) {
     Entry& entry = it->second;
     entry.lastUsed = _frame;
     if (!entry.texture) {
-        return;
+        return {};
     }
     const float w = static_cast<float>(entry.width);
     const float h = static_cast<float>(entry.height);
     const float x = text.rect.x + (text.rect.width - w) * 0.5f * HorizontalPart(text.alignment);
     const float y = text.rect.y + (text.rect.height - h) * 0.5f * VerticalPart(text.alignment);
-    SDL_SetTextureColorMod(entry.texture, text.color.Byte(text.color.r),
-                           text.color.Byte(text.color.g), text.color.Byte(text.color.b));
-    SDL_SetTextureAlphaMod(entry.texture, text.color.Byte(text.color.a));
-    const SDL_FRect target{std::round(x), std::round(y), w, h};
-    SDL_RenderCopyF(_renderer, entry.texture, nullptr, &target);
+    return {entry.texture, {std::round(x), std::round(y), w, h}};
+}
+
+void SdlText::Draw(const Placed& placed, Color color) {
+    if (!placed.texture) {
+        return;
+    }
+    SDL_SetTextureColorMod(placed.texture, color.Byte(color.r), color.Byte(color.g),
+                           color.Byte(color.b));
+    SDL_SetTextureAlphaMod(placed.texture, color.Byte(color.a));
+    SDL_RenderCopyF(_renderer, placed.texture, nullptr, &placed.target);
 }
 
 void SdlText::EndFrame() {

@@ -31,7 +31,16 @@ public:
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
-    void Draw(const TextDraw& text);
+    // A text ready to copy: its cached texture (null when nothing is to be drawn) and where.
+    struct Placed {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect target{};
+    };
+
+    void Draw(const TextDraw& text) { Draw(Place(text), text.color); }
+    // Rasterizes the text if it is not cached, and marks it drawn this frame.
+    [[nodiscard]] Placed Place(const TextDraw& text);
+    void Draw(const Placed& placed, Color color);
     // Frees what was not drawn recently; call once a frame.
     void EndFrame();
 

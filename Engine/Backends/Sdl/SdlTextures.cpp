@@ -147,8 +147,12 @@ SdlTextures::Pair SdlTextures::Upload(const PixelImage& image) {
     std::transform(source.begin(), source.end(), _scratch.begin(), ToArgb);
     SDL_Texture* picture = CreateSmooth(_renderer, _scratch, image.width, image.height);
     std::transform(source.begin(), source.end(), _scratch.begin(), SilhouetteArgb);
-    return {picture, CreateSmooth(_renderer, _scratch, image.width, image.height), image.width,
-            image.height, IsOpaque(image.pixels)};
+    return {picture,
+            CreateSmooth(_renderer, _scratch, image.width, image.height),
+            image.width,
+            image.height,
+            IsOpaque(image.pixels),
+            SdlRowSpans::Of(image)};
 }
 
 bool SdlTextures::IsOpaque(const std::vector<std::uint32_t>& pixels) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Backends/Sdl/SdlRowSpans.h"
 #include "Engine/Render/PixelImage.h"
 #include "Engine/Render/Sprite.h"
 
@@ -32,6 +33,7 @@ public:
         int width = 0;
         int height = 0;
         bool opaque = false;  // no pixel of the image lets the target show through
+        SdlRowSpans spans;    // of the image
     };
 
     explicit SdlTextures(SDL_Renderer* renderer) : _renderer(renderer) {}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "Engine/Backends/Sdl/SdlRowSpans.h"
+
+namespace Quillbarrow::Engine {
+
+// For the software renderer, where every copy costs its pixels: a copy that lies wholly outside
+// the frame, or whose every shown pixel one later copy paints over with fully opaque pixels, is
+// not drawn. What is left on the frame is the same to the pixel.
+class SdlCoveredCopies {
+public:
+    struct Copy {
+        SDL_Rect rect{};                     // target pixels
+        const SdlRowSpans* spans = nullptr;  // its image drawn unscaled at rect; null: all of rect
+        bool placed = true;                  // false when its pixels are not known (turned)
+        bool covers = false;  // unscaled, unturned, unflipped, at full alpha: hides its opaque run
+        bool hidden = false;  // set by Mark
+    };
+
+    // Marks the hidden copies of one frame, given in drawing order.
+    void Mark(std::vector<Copy>& copies, SDL_Rect frame);
+
+private:
+    static constexpr int TileSide = 64;
+
+    [[nodiscard]] bool Covered(const Copy& copy, SDL_Rect frame) const;
+    void AddCover(int index, SDL_Rect frame);
+    [[nodiscard]] const std::vector<int>& TileAt(int x, int y, SDL_Rect frame) const;
+
+    const std::vector<Copy>* _copies = nullptr;
+    std::vector<std::vector<int>> _tiles;  // the covers later in the frame over each tile
+    int _columns = 0;
+};
+
+}  // namespace Quillbarrow::Engine
