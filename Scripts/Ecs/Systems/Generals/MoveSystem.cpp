@@ -39,6 +39,17 @@ void Step(LocalTransform& transform, Engine::Float3 destination, float distance)
     transform.Position += v * inverseLength * distance;
 }
 
+// One block of rows, out of line so that its loop has every register to itself.
+[[gnu::noinline]] void MoveBlock(std::size_t count, const std::uint8_t* passes,
+                                 LocalTransform* transforms, const DestinationData* destinations,
+                                 const MoveData* moves, float deltaTime) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (passes[i] != 0) {
+            Step(transforms[i], destinations[i].Destination, moves[i].MoveSpeed * deltaTime);
+        }
+    }
+}
+
 }  // namespace
 
 void MoveSystem::OnUpdate() {
@@ -47,12 +58,7 @@ void MoveSystem::OnUpdate() {
     _movers.ForEachBlock<LocalTransform, DestinationData, MoveData>(
         [deltaTime](std::size_t count, const std::uint8_t* passes, LocalTransform* transforms,
                     const DestinationData* destinations, const MoveData* moves) {
-            for (std::size_t i = 0; i < count; ++i) {
-                if (passes[i] != 0) {
-                    Step(transforms[i], destinations[i].Destination,
-                         moves[i].MoveSpeed * deltaTime);
-                }
-            }
+            MoveBlock(count, passes, transforms, destinations, moves, deltaTime);
         });
 }
 
