@@ -13,8 +13,8 @@
 namespace Quillbarrow::Engine::Ecs {
 
 // Every entity with exactly one set of component types. Each type's values sit in a column of
-// their own, row by row in entity order, with a byte per row for enableable types. Adding or
-// removing a type moves the entity to the neighbouring archetype, found through cached edges.
+// their own, row by row in entity order, with a byte per row (0 or 1) for enableable types. Adding
+// or removing a type moves the entity to the neighbouring archetype, found through cached edges.
 class Archetype {
 public:
     explicit Archetype(std::vector<ComponentTypeId> types);

@@ -133,17 +133,27 @@ EntityQuery::Match EntityQuery::MakeMatch(Archetype& archetype) const {
 
 void EntityQuery::FilterRows(const Match& match, std::size_t first, std::size_t count,
                              std::uint8_t* passes) {
-    std::fill(passes, passes + count, std::uint8_t{1});
-    for (int index : match.mustBeEnabled) {
-        const std::uint8_t* enabled = match.archetype->EnabledAt(index).data() + first;
+    // Enabled bytes are 0 or 1, so a row's terms combine with plain ands, and the first column
+    // read starts the run instead of a fill.
+    const Archetype& archetype = *match.archetype;
+    auto bits = [&](int index) { return archetype.EnabledAt(index).data() + first; };
+    std::size_t on = 0;
+    if (match.mustBeEnabled.empty()) {
+        std::fill(passes, passes + count, std::uint8_t{1});
+    } else {
+        std::copy(bits(match.mustBeEnabled[0]), bits(match.mustBeEnabled[0]) + count, passes);
+        on = 1;
+    }
+    for (; on < match.mustBeEnabled.size(); ++on) {
+        const std::uint8_t* enabled = bits(match.mustBeEnabled[on]);
         for (std::size_t i = 0; i < count; ++i) {
-            passes[i] &= static_cast<std::uint8_t>(enabled[i] != 0);
+            passes[i] &= enabled[i];
         }
     }
     for (int index : match.mustBeDisabled) {
-        const std::uint8_t* enabled = match.archetype->EnabledAt(index).data() + first;
+        const std::uint8_t* enabled = bits(index);
         for (std::size_t i = 0; i < count; ++i) {
-            passes[i] &= static_cast<std::uint8_t>(enabled[i] == 0);
+            passes[i] &= static_cast<std::uint8_t>(enabled[i] ^ 1U);
         }
     }
 }
