@@ -62,8 +62,9 @@ public:
     // For tight loops over plain values: calls visit(count, passes, columns...) for each run of
     // up to BlockRows rows of a matching archetype, where passes[i] says whether row i of the
     // run meets the query's enabled bits, read when the run starts, and each column is a T*
-    // at the run's first row. The visitor may change values only: no enabled bits (a later row
-    // of the run would not see it) and no structural change.
+    // at the run's first row (a const Entity* of the run's entities for T = Entity). The
+    // visitor may change values only: no enabled bits (a later row of the run would not see
+    // it) and no structural change; a command buffer may record either.
     static constexpr std::size_t BlockRows = 256;
     template <class... T, class F>
     void ForEachBlock(F&& visit) const;
@@ -96,6 +97,8 @@ private:
     void Refresh() const;
     template <class T>
     IColumn* ColumnOf(const Archetype& archetype) const;
+    template <class T>
+    auto BlockBase(const Archetype& archetype) const;
     [[nodiscard]] bool Accepts(const Archetype& archetype) const;
     [[nodiscard]] Match MakeMatch(Archetype& archetype) const;
     [[nodiscard]] static bool RowPasses(const Match& match, std::size_t row);
@@ -189,12 +192,21 @@ void EntityQuery::ForEachBlock(F&& visit) const {
         if (size == 0) {
             continue;
         }
-        const auto bases = std::make_tuple(internal::Access<T>::Base(ColumnOf<T>(archetype))...);
+        const auto bases = std::make_tuple(BlockBase<T>(archetype)...);
         for (std::size_t first = 0; first < size; first += BlockRows) {
             const std::size_t count = std::min(BlockRows, size - first);
             FilterRows(match, first, count, passes);
             std::apply([&](auto*... base) { visit(count, passes, (base + first)...); }, bases);
         }
+    }
+}
+
+template <class T>
+auto EntityQuery::BlockBase(const Archetype& archetype) const {
+    if constexpr (std::is_same_v<T, Entity>) {
+        return archetype.Entities().data();
+    } else {
+        return internal::Access<T>::Base(ColumnOf<T>(archetype));
     }
 }
 

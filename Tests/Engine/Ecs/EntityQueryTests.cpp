@@ -90,8 +90,8 @@ TEST_F(EntityQueryTests, FiltersOnPresenceAndEnabledBits) {
     }
 }
 
-// Runs of rows across block edges, in two archetypes: each block's pointers start at its own
-// first row, and its passes match that row's bits.
+// Runs of rows across block edges, in two archetypes: each block's pointers, its entities'
+// too, start at its own first row, and its passes match that row's bits.
 TEST_F(EntityQueryTests, ForEachBlockWalksEveryRowOnceWithItsOwnFilter) {
     std::vector<Entity> made;
     for (int i = 0; i < 700; ++i) {
@@ -100,14 +100,15 @@ TEST_F(EntityQueryTests, ForEachBlockWalksEveryRowOnceWithItsOwnFilter) {
     }
     EntityQuery query(_entities, QueryDesc().WithAll<Position, PlayTag>());
     int blocks = 0;
-    query.ForEachBlock<Position>(
-        [&](std::size_t count, const std::uint8_t* passes, Position* positions) {
-            ++blocks;
-            EXPECT_LE(count, EntityQuery::BlockRows);
-            for (std::size_t i = 0; i < count; ++i) {
-                positions[i].y += passes[i] != 0 ? 1.0f : 10.0f;
-            }
-        });
+    query.ForEachBlock<Entity, Position>([&](std::size_t count, const std::uint8_t* passes,
+                                             const Entity* entities, Position* positions) {
+        ++blocks;
+        EXPECT_LE(count, EntityQuery::BlockRows);
+        for (std::size_t i = 0; i < count; ++i) {
+            positions[i].y += passes[i] != 0 ? 1.0f : 10.0f;
+            EXPECT_EQ(_entities.GetComponent<Position>(entities[i]).x, positions[i].x);
+        }
+    });
     EXPECT_EQ(blocks, 4) << "350 rows in each archetype: two blocks each";
     for (int i = 0; i < 700; ++i) {
         EXPECT_EQ(_entities.GetComponent<Position>(made[i]).y, i % 3 == 0 ? 10.0f : 1.0f) << i;

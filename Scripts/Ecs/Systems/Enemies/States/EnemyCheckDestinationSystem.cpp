@@ -1,5 +1,7 @@
 #include "Scripts/Ecs/Systems/Enemies/States/EnemyCheckDestinationSystem.h"
 
+#include <cstdint>
+
 #include "Engine/Ecs/LocalTransform.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyAnimationStateData.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyAttackData.h"
@@ -34,17 +36,23 @@ void EnemyCheckDestinationSystem::OnCreate() {
 
 void EnemyCheckDestinationSystem::OnUpdate() {
     Engine::Ecs::EntityCommandBuffer& commands = CommandBuffer();
-    _walking.ForEach<LocalTransform, DestinationData, EnemyAttackData, EnemyAnimationStateData>(
-        [&](Engine::Ecs::Entity entity, const LocalTransform& transform,
-            const DestinationData& destination, const EnemyAttackData& attack,
-            EnemyAnimationStateData& animation) {
-            if (!EnemyReach::IsWithin(transform.Position, destination.Destination,
-                                      attack.AttackDistance)) {
-                return;
+    // By blocks: the state bits are read a column at a time; few rows arrive in a frame.
+    _walking.ForEachBlock<Engine::Ecs::Entity, LocalTransform, DestinationData, EnemyAttackData,
+                          EnemyAnimationStateData>(
+        [&commands](std::size_t count, const std::uint8_t* passes,
+                    const Engine::Ecs::Entity* entities, const LocalTransform* transforms,
+                    const DestinationData* destinations, const EnemyAttackData* attacks,
+                    EnemyAnimationStateData* animations) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (passes[i] == 0 ||
+                    !EnemyReach::IsWithin(transforms[i].Position, destinations[i].Destination,
+                                          attacks[i].AttackDistance)) {
+                    continue;
+                }
+                commands.SetComponentEnabled<AttackStateTag>(entities[i], true);
+                commands.SetComponentEnabled<MoveStateTag>(entities[i], false);
+                animations[i].EnemyAnimationState = Enums::EnemyAnimationState::Idle;
             }
-            commands.SetComponentEnabled<AttackStateTag>(entity, true);
-            commands.SetComponentEnabled<MoveStateTag>(entity, false);
-            animation.EnemyAnimationState = Enums::EnemyAnimationState::Idle;
         });
 }
 

@@ -1,5 +1,7 @@
 #include "Scripts/Ecs/Systems/Enemies/States/EnemyIdleStateSystem.h"
 
+#include <cstdint>
+
 #include "Engine/Ecs/LocalTransform.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyAnimationStateData.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyAttackData.h"
@@ -32,19 +34,27 @@ void EnemyIdleStateSystem::OnCreate() {
 
 void EnemyIdleStateSystem::OnUpdate() {
     Engine::Ecs::EntityCommandBuffer& commands = CommandBuffer();
-    _idle.ForEach<LocalTransform, DestinationData, EnemyAttackData, EnemyAnimationStateData>(
-        [&](Engine::Ecs::Entity entity, const LocalTransform& transform,
-            const DestinationData& destination, const EnemyAttackData& attack,
-            EnemyAnimationStateData& animation) {
-            if (EnemyReach::IsWithin(transform.Position, destination.Destination,
-                                     attack.AttackDistance)) {
-                commands.SetComponentEnabled<AttackStateTag>(entity, true);
-                animation.EnemyAnimationState = EnemyAnimationState::Idle;
-            } else {
-                commands.SetComponentEnabled<MoveStateTag>(entity, true);
-                animation.EnemyAnimationState = EnemyAnimationState::Move;
+    // By blocks: the state bits are read a column at a time, and most rows are not Idle.
+    _idle.ForEachBlock<Engine::Ecs::Entity, LocalTransform, DestinationData, EnemyAttackData,
+                       EnemyAnimationStateData>(
+        [&commands](std::size_t count, const std::uint8_t* passes,
+                    const Engine::Ecs::Entity* entities, const LocalTransform* transforms,
+                    const DestinationData* destinations, const EnemyAttackData* attacks,
+                    EnemyAnimationStateData* animations) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (passes[i] == 0) {
+                    continue;
+                }
+                if (EnemyReach::IsWithin(transforms[i].Position, destinations[i].Destination,
+                                         attacks[i].AttackDistance)) {
+                    commands.SetComponentEnabled<AttackStateTag>(entities[i], true);
+                    animations[i].EnemyAnimationState = EnemyAnimationState::Idle;
+                } else {
+                    commands.SetComponentEnabled<MoveStateTag>(entities[i], true);
+                    animations[i].EnemyAnimationState = EnemyAnimationState::Move;
+                }
+                commands.SetComponentEnabled<IdleStateTag>(entities[i], false);
             }
-            commands.SetComponentEnabled<IdleStateTag>(entity, false);
         });
 }
 
