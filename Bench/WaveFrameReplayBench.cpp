@@ -15,6 +15,7 @@
 #include "Bench/Support/WaveBattle.h"
 #include "Engine/Backends/Sdl/SdlOffscreenRenderer.h"
 #include "Engine/Math/RandomSource.h"
+#include "Engine/Render/RenderModule.h"
 
 namespace {
 
@@ -89,6 +90,20 @@ Kinds TimeByKind(Bench::Baseline::FrameReplay& replay, const std::vector<Recorde
     return kinds;
 }
 
+// The software drawer writes its clear straight into the frame it knows, past SDL: the replay
+// clears the whole frame first, as a bare SDL program does.
+void ClearFirst(RecordedFrame& frame, const Engine::DrawList& drawn) {
+    using Kind = Bench::Baseline::RecordedCall::Kind;
+    if (!frame.calls.empty() && frame.calls.front().kind == Kind::Clear) {
+        return;
+    }
+    Bench::Baseline::RecordedCall clear;
+    clear.kind = Kind::Clear;
+    const Engine::Color c = drawn.clearColor;
+    clear.clearColor = {c.Byte(c.r), c.Byte(c.g), c.Byte(c.b), 255};
+    frame.calls.insert(frame.calls.begin(), clear);
+}
+
 // The heaviest wave's frames drawn by the software renderer, each frame's SDL calls recorded on
 // the way, then the same calls replayed by a bare SDL program of the same size (Bench/Baseline,
 // no engine): the game's whole frame, and its draw alone, side by side with the replay of the
@@ -117,6 +132,7 @@ void BM_WaveFrameAgainstReplay(benchmark::State& state) {
         battle.Frame();
         game.push_back(Bench::MicrosSince(start));
         frames.push_back(Bench::SdlCallRecorder::EndFrame());
+        ClearFirst(frames.back(), battle.Rt().GetModule<Engine::RenderModule>().LastFrame());
         unknown += frames.back().unknownTextures;
         draws.push_back(frames.back().drawMicros);
     }

@@ -53,6 +53,7 @@ void SdlCoveredCopies::Mark(std::vector<Copy>& copies, SDL_Rect frame) {
     for (std::vector<int>& tile : _tiles) {
         tile.clear();
     }
+    _wide.clear();
     for (int i = static_cast<int>(copies.size()) - 1; i >= 0; --i) {
         Copy& copy = copies[static_cast<std::size_t>(i)];
         if (!copy.placed) {
@@ -62,8 +63,12 @@ void SdlCoveredCopies::Mark(std::vector<Copy>& copies, SDL_Rect frame) {
         copy.hidden = !SDL_IntersectRect(&copy.rect, &frame, &shown) || Covered(copy, frame);
         if (!copy.hidden && copy.covers && copy.spans) {
             AddCover(i, frame);
+            if (copy.rect.w * WideShare >= frame.w) {
+                _wide.push_back(i);
+            }
         }
     }
+    FindUncovered(frame);
     _copies = nullptr;
 }
 
@@ -104,6 +109,60 @@ void SdlCoveredCopies::AddCover(int index, SDL_Rect frame) {
         for (int tx = left; tx <= right; ++tx) {
             _tiles[static_cast<std::size_t>(ty * _columns + tx)].push_back(index);
         }
+    }
+}
+
+// Row by row, the columns left once every wide cover's opaque run is taken away; rows alike
+// one after another make one rectangle.
+void SdlCoveredCopies::FindUncovered(SDL_Rect frame) {
+    _uncovered.clear();
+    _lastRow.clear();
+    std::size_t open = 0;  // _uncovered's rectangles from here on continue down to this row
+    for (int y = frame.y; y < frame.y + frame.h; ++y) {
+        _row.assign(
+            1, {static_cast<std::int16_t>(frame.x), static_cast<std::int16_t>(frame.x + frame.w)});
+        for (const int index : _wide) {
+            const Copy& cover = (*_copies)[static_cast<std::size_t>(index)];
+            const int row = y - cover.rect.y;
+            if (row < 0 || row >= cover.rect.h) {
+                continue;
+            }
+            const SdlRowSpans::Span run = cover.spans->opaque[static_cast<std::size_t>(row)];
+            if (run.Empty()) {
+                continue;
+            }
+            const int from = cover.rect.x + run.begin;
+            const int to = cover.rect.x + run.end;
+            _cut.clear();
+            for (const SdlRowSpans::Span columns : _row) {
+                if (from > columns.begin) {
+                    _cut.push_back({columns.begin,
+                                    static_cast<std::int16_t>(std::min<int>(columns.end, from))});
+                }
+                if (to < columns.end) {
+                    _cut.push_back(
+                        {static_cast<std::int16_t>(std::max<int>(columns.begin, to)), columns.end});
+                }
+            }
+            std::erase_if(_cut, [](SdlRowSpans::Span span) { return span.Empty(); });
+            _row.swap(_cut);
+        }
+        const bool same = _row.size() == _lastRow.size() &&
+                          std::equal(_row.begin(), _row.end(), _lastRow.begin(),
+                                     [](SdlRowSpans::Span a, SdlRowSpans::Span b) {
+                                         return a.begin == b.begin && a.end == b.end;
+                                     });
+        if (same) {
+            for (std::size_t i = open; i < _uncovered.size(); ++i) {
+                ++_uncovered[i].h;
+            }
+            continue;
+        }
+        open = _uncovered.size();
+        for (const SdlRowSpans::Span columns : _row) {
+            _uncovered.push_back({columns.begin, y, columns.end - columns.begin, 1});
+        }
+        _lastRow = _row;
     }
 }
 

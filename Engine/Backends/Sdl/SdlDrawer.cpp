@@ -27,16 +27,19 @@ constexpr Float2 OutlineDirections[] = {{1, 0},       {-1, 0},       {0, 1},    
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
-    : _renderer(renderer), _textures(renderer), _looks(renderer), _text(renderer, fontFile) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontFile,
+                     SDL_Surface* target)
+    : _renderer(renderer),
+      _target(target && !SDL_MUSTLOCK(target) && target->format->BytesPerPixel == 4 ? target
+                                                                                    : nullptr),
+      _textures(renderer),
+      _looks(renderer),
+      _text(renderer, fontFile) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void SdlDrawer::Draw(const DrawList& list, const SpriteLibrary& sprites) {
-    const SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(_renderer);
     _resolved.clear();
     for (const DrawCommand& command : list.commands) {
         if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
@@ -50,6 +53,7 @@ void SdlDrawer::Draw(const DrawList& list, const SpriteLibrary& sprites) {
         }
     }
     MarkHidden();
+    Clear(list.clearColor);
     for (std::size_t i = 0; i < _resolved.size(); ++i) {
         if (!_copies.empty() && _copies[i].hidden) {
             continue;
@@ -66,9 +70,43 @@ void SdlDrawer::Draw(const DrawList& list, const SpriteLibrary& sprites) {
     _looks.EndFrame();
 }
 
+void SdlDrawer::Clear(Color color) {
+    SDL_Color clear = ToSdl(color);
+    clear.a = 255;
+    if (!_target) {
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    if (_clearOnlyUncovered) {
+        Fill(_covered.Uncovered(), clear);
+    } else {
+        _whole.assign(1, {0, 0, _target->w, _target->h});
+        Fill(_whole, clear);
+    }
+}
+
+void SdlDrawer::Fill(const std::vector<SDL_Rect>& rects, SDL_Color color) {
+    SDL_RenderFlush(_renderer);  // nothing SDL holds back may land after the clear
+    const Uint32 pixel = SDL_MapRGBA(_target->format, color.r, color.g, color.b, color.a);
+    const SDL_Rect bounds{0, 0, _target->w, _target->h};
+    for (const SDL_Rect& rect : rects) {
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&rect, &bounds, &area)) {
+            continue;
+        }
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * _target->pitch);
+            std::fill_n(row + area.x, area.w, pixel);
+        }
+    }
+}
+
 void SdlDrawer::MarkHidden() {
     _copies.clear();
     _hidden = 0;
+    _clearOnlyUncovered = false;
     float scaleX = 0.0f;
     float scaleY = 0.0f;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
@@ -78,6 +116,12 @@ void SdlDrawer::MarkHidden() {
     }
     SDL_Rect frame;
     SDL_RenderGetViewport(_renderer, &frame);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
+    // Bars beside a viewport smaller than the output are cleared only by a whole clear.
+    _clearOnlyUncovered =
+        frame.x == 0 && frame.y == 0 && frame.w == outputWidth && frame.h == outputHeight;
     frame.x = frame.y = 0;
     for (const Resolved& command : _resolved) {
         if (!command.label) {

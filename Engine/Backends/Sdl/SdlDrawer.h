@@ -20,7 +20,11 @@ class SpriteLibrary;
 // out (SdlCoveredCopies).
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontFile);
+    // A target is the surface a software renderer draws into, when the caller holds it: its
+    // clear is then written straight into it, which keeps those pixels in the cache for the
+    // copies that follow (SDL's own fill streams past it).
+    SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontFile,
+              SDL_Surface* target = nullptr);
 
     void Draw(const DrawList& list, const SpriteLibrary& sprites);
 
@@ -46,6 +50,8 @@ private:
     void DrawSprite(const Resolved& sprite);
     // Marks the resolved commands nothing of which would show, when that is known.
     void MarkHidden();
+    // The whole frame; written into a known target only where no wide opaque copy paints over.
+    void Clear(Color color);
     [[nodiscard]] SdlCoveredCopies::Copy CopyOf(const Resolved& sprite) const;
     [[nodiscard]] SDL_FRect TargetOf(const SpriteDraw& draw, Float2 offset) const;
     // In software, a copy drawn at the shown size (and turn, when it can be drawn turned):
@@ -59,7 +65,10 @@ private:
               bool opaque = false);
     void BlitFilled(SDL_Texture* texture, const SpriteDraw& draw, Color color, Float2 offset);
 
+    void Fill(const std::vector<SDL_Rect>& rects, SDL_Color color);
+
     SDL_Renderer* _renderer;
+    SDL_Surface* _target;
     SdlTextures _textures;
     SdlBakedLooks _looks;
     SdlText _text;
@@ -70,6 +79,8 @@ private:
     int _hidden = 0;
     bool _software = false;
     bool _leaveOutHidden = true;
+    bool _clearOnlyUncovered = false;  // this frame
+    std::vector<SDL_Rect> _whole;      // the frame, for a whole clear
 };
 
 }  // namespace Quillbarrow::Engine

@@ -16,7 +16,7 @@ SdlOffscreenRenderer::SdlOffscreenRenderer(Int2 size, const std::filesystem::pat
                                  SDL_GetError());
     }
     try {
-        _drawer = std::make_unique<SdlDrawer>(_renderer, fontFile);
+        _drawer = std::make_unique<SdlDrawer>(_renderer, fontFile, _surface.get());
     } catch (...) {
         SDL_DestroyRenderer(_renderer);
         throw;

@@ -51,6 +51,9 @@ protected:
         square =
             sprites.Define(Shape("Square", 40, ShapeKind::Rect, 0.0f, Color(0.9f, 0.3f, 0.1f)));
         rounded = sprites.Define(Shape("Rounded", 40, ShapeKind::RoundedRect, 10.0f));
+        SpriteDefinition wideShape = Shape("Wide", 60, ShapeKind::Rect, 0.0f, Color(0.5f, 0, 1));
+        wideShape.height = 20;
+        wide = sprites.Define(wideShape);
         translucent = sprites.Define(
             Shape("Translucent", 40, ShapeKind::Rect, 0.0f, Color(0.1f, 0.2f, 0.9f, 0.5f)));
     }
@@ -66,11 +69,16 @@ protected:
 
     // Copies left out of the last of a few frames of the list; each frame must match the one
     // drawn in full to the pixel (the later frames draw steady looks from their baked copies).
+    // Each comes after a frame of another colour, which shows through where a clear is missed.
     int HiddenOf(const std::vector<DrawCommand>& commands) {
         DrawList list;
         list.Reset(FrameSize, Color(0.1f, 0.1f, 0.15f));
         list.commands = commands;
+        DrawList other;
+        other.Reset(FrameSize, Color(1.0f, 1.0f, 0.0f));
         for (int frame = 0; frame < 3; ++frame) {
+            leaving.Draw(other, sprites);
+            everything.Draw(other, sprites);
             leaving.Draw(list, sprites);
             everything.Draw(list, sprites);
             EXPECT_TRUE(SamePixels(leaving.Surface(), everything.Surface())) << "frame " << frame;
@@ -85,6 +93,7 @@ protected:
     Sprite square;
     Sprite rounded;
     Sprite translucent;
+    Sprite wide;
 };
 
 TEST_F(SdlCoveredCopiesTest, OnlyCopiesALaterOpaqueCopyHidesWhollyAreLeftOut) {
@@ -100,6 +109,8 @@ TEST_F(SdlCoveredCopiesTest, OnlyCopiesALaterOpaqueCopyHidesWhollyAreLeftOut) {
     half.fill = {FillMethod::Horizontal, 0.5f, 0, true};
     SpriteDraw halfCover = At(square, middle, 40);
     halfCover.fill = {FillMethod::Horizontal, 0.5f, 0, true};
+    SpriteDraw band = At(wide, {60, 40}, 20);
+    band.size = {60, 20};
     TextDraw inside{"7", 12, Color::White(), {50, 50, 20, 20}, TextAlignment::MiddleCenter};
     TextDraw across = inside;
     across.rect = {70, 50, 40, 20};
@@ -128,6 +139,7 @@ TEST_F(SdlCoveredCopiesTest, OnlyCopiesALaterOpaqueCopyHidesWhollyAreLeftOut) {
         {"a partially filled cover", {At(small, middle, 30), halfCover}, 0},
         {"text under a cover", {inside, At(square, middle, 40)}, 1},
         {"text reaching past the cover", {across, At(square, middle, 40)}, 0},
+        {"covers narrowing down the frame", {band, At(square, {60, 70}, 40)}, 0},
         {"a copy outside the frame", {At(small, {-40, 60}, 30), At(small, {60, 170}, 30)}, 2},
         {"a cover partly outside the frame", {At(small, {10, 60}, 30), At(square, {5, 60}, 40)}, 1},
     };
