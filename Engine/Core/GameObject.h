@@ -77,6 +77,10 @@ public:
     // Visits this object and its descendants, parents first.
     template <class F>
     void ForEachInHierarchy(F&& visit, bool includeInactive = true);
+    // The same walk, visiting only objects whose own components take part in a pass of the mask
+    // and skipping the subtrees where none do.
+    template <class F>
+    void ForEachTakingPart(FrameCallbacks::Mask mask, F&& visit, bool includeInactive = true);
 
 private:
     friend class Component;
@@ -196,6 +200,19 @@ void GameObject::ForEachInHierarchy(F&& visit, bool includeInactive) {
     // Index loop: children made during the visit are visited too.
     for (std::size_t i = 0; i < _children.size(); ++i) {
         _children[i]->ForEachInHierarchy(visit, includeInactive);
+    }
+}
+
+template <class F>
+void GameObject::ForEachTakingPart(FrameCallbacks::Mask mask, F&& visit, bool includeInactive) {
+    if ((_treeCallbacks & mask) == 0 || (!includeInactive && !_activeSelf)) {
+        return;
+    }
+    if ((_ownCallbacks & mask) != 0) {
+        visit(*this);
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->ForEachTakingPart(mask, visit, includeInactive);
     }
 }
 

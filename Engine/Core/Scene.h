@@ -46,6 +46,8 @@ public:
     [[nodiscard]] std::vector<T*> FindAll(bool includeInactive = true);
     template <class F>
     void ForEachObject(F&& visit, bool includeInactive = true);
+    template <class F>
+    void ForEachObjectTakingPart(FrameCallbacks::Mask mask, F&& visit, bool includeInactive = true);
 
     // Runs the before-awake steps, then creation and enable callbacks object by object.
     void Activate();
@@ -113,6 +115,13 @@ template <class F>
 void Scene::ForEachObject(F&& visit, bool includeInactive) {
     for (std::size_t i = 0; i < _roots.size(); ++i) {
         _roots[i]->ForEachInHierarchy(visit, includeInactive);
+    }
+}
+
+template <class F>
+void Scene::ForEachObjectTakingPart(FrameCallbacks::Mask mask, F&& visit, bool includeInactive) {
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        _roots[i]->ForEachTakingPart(mask, visit, includeInactive);
     }
 }
 

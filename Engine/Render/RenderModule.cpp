@@ -70,7 +70,8 @@ void RenderModule::Tick(FrameStage stage) {
 }
 
 void RenderModule::CollectRenderers(Scene& scene) {
-    scene.ForEachObject(
+    scene.ForEachObjectTakingPart(
+        FrameCallbacks::WorldDraw,
         [this](GameObject& object) {
             if (object.IsDestroyPending()) {
                 return;
@@ -98,12 +99,7 @@ void RenderModule::BuildFrame() {
             CollectRenderers(*active);
         }
         CollectRenderers(scenes.PersistentScene());
-        std::sort(_sorted.begin(), _sorted.end(), [](const SortItem& a, const SortItem& b) {
-            if (a.layer != b.layer) {
-                return a.layer < b.layer;
-            }
-            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-        });
+        SortRenderers();
         const CameraView view = camera->View();
         for (const SortItem& item : _sorted) {
             item.renderer->AppendDraws(view, _frame);
@@ -121,6 +117,23 @@ void RenderModule::BuildFrame() {
         _frame.commands.emplace_back(std::move(label));
     }
     _labels.clear();
+}
+
+// The sorted list is a function of the collected one, which rarely changes from one frame to
+// the next: the last answer stands while it does not.
+void RenderModule::SortRenderers() {
+    if (_sorted == _lastCollected) {
+        _sorted = _lastSorted;
+        return;
+    }
+    _lastCollected = _sorted;
+    std::sort(_sorted.begin(), _sorted.end(), [](const SortItem& a, const SortItem& b) {
+        if (a.layer != b.layer) {
+            return a.layer < b.layer;
+        }
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    _lastSorted = _sorted;
 }
 
 // Each line is a thin plain rectangle turned along it.

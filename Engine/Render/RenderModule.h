@@ -74,17 +74,21 @@ private:
         int order;
         std::size_t sequence;
         const Renderer* renderer;
+        bool operator==(const SortItem&) const = default;
     };
 
     void BuildFrame();
     void AppendDebugLines(const CameraView& view);
     void CollectRenderers(Scene& scene);
+    void SortRenderers();
 
     std::unique_ptr<IRenderBackend> _backend;
     Resources* _resources = nullptr;  // the runtime's; it outlives its modules
     SpriteLibrary _sprites;
     DrawList _frame;
     std::vector<SortItem> _sorted;
+    std::vector<SortItem> _lastCollected;  // before and after the last sort
+    std::vector<SortItem> _lastSorted;
     void RemoveUiPass(int id);
 
     std::vector<std::pair<int, std::function<void(DrawList&)>>> _uiPasses;

@@ -10,6 +10,8 @@ namespace Quillbarrow::Engine {
 // layer, then hierarchy order; later ones cover earlier ones.
 class Renderer : public Component {
 public:
+    static constexpr FrameCallbacks::Mask FramePasses = FrameCallbacks::WorldDraw;
+
     [[nodiscard]] int SortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(int layer) { _sortingLayer = layer; }
     [[nodiscard]] int SortingOrder() const { return _sortingOrder; }

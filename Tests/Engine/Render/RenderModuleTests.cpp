@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Render/Gui.h"
 #include "Engine/Render/MaterialEffects.h"
 #include "Engine/Render/TextRenderer.h"
@@ -66,6 +67,66 @@ TEST_F(RenderModuleTest, SortsByLayerThenOrderThenHierarchy) {
         order.push_back(draw.center.x);
     }
     EXPECT_EQ(order, (std::vector<float>{270 + 192, 270 + 96, 270 + 288, 270}));
+}
+
+// The frame keeps its last sort while nothing it sorts has changed; a change of order, a
+// renderer turned off or a new one must each show in the next frame.
+TEST_F(RenderModuleTest, TheNextFrameSortsAgainAfterAnyChange) {
+    std::vector<SpriteRenderer*> sprites;
+    Scene& scene = LoadScene("Resorted", [&](Scene& built) {
+        AddCamera(built);
+        for (int i = 0; i < 3; ++i) {
+            sprites.push_back(&AddSprite(built, square, {static_cast<float>(i), 0}));
+        }
+    });
+    auto drawnAt = [&] {
+        std::vector<float> xs;
+        for (const SpriteDraw& draw : Backend().Sprites()) {
+            xs.push_back((draw.center.x - 270) / 96);
+        }
+        return xs;
+    };
+    EXPECT_EQ(drawnAt(), (std::vector<float>{0, 1, 2}));
+    sprites[0]->SetSortingOrder(1);
+    Frames(1);
+    EXPECT_EQ(drawnAt(), (std::vector<float>{1, 2, 0}));
+    sprites[2]->SetSortingLayer(-1);
+    Frames(1);
+    EXPECT_EQ(drawnAt(), (std::vector<float>{2, 1, 0}));
+    sprites[1]->SetEnabled(false);
+    AddSprite(scene, square, {3, 0}).SetSortingLayer(-1);
+    Frames(1);
+    EXPECT_EQ(drawnAt(), (std::vector<float>{2, 3, 0}));
+    Frames(1);
+    EXPECT_EQ(drawnAt(), (std::vector<float>{2, 3, 0}));
+}
+
+// The world pass passes over subtrees without renderers; one that joins such a subtree, however
+// it gets there, is drawn.
+TEST_F(RenderModuleTest, RenderersMovedOrMadeUnderObjectsWithoutAnyAreDrawn) {
+    GameObject* plain = nullptr;
+    SpriteRenderer* moved = nullptr;
+    Scene& scene = LoadScene("Plain", [&](Scene& built) {
+        AddCamera(built);
+        plain = &built.CreateObject("Plain");
+        plain->CreateChild("Deeper");
+        moved = &AddSprite(built, square, {0, 0});
+    });
+    ASSERT_EQ(Backend().Sprites().size(), 1u);
+    moved->Owner().SetParent(&plain->Child(0));
+    ObjectTemplate made("Made", [&](GameObject& root) {
+        root.AddComponent<SpriteRenderer>().SetSprite(square);
+        root.CreateChild("Inner").AddComponent<SpriteRenderer>().SetSprite(other);
+    });
+    Instantiate(made, *plain);
+    plain->Child(0).CreateChild("Late").AddComponent<SpriteRenderer>().SetSprite(other);
+    Frames(1);
+    std::vector<SpriteId> ids;
+    for (const SpriteDraw& draw : Backend().Sprites()) {
+        ids.push_back(draw.sprite);
+    }
+    EXPECT_EQ(ids, (std::vector<SpriteId>{square.Id(), other.Id(), square.Id(), other.Id()}));
+    EXPECT_EQ(scene.RootCount(), 2u);
 }
 
 TEST_F(RenderModuleTest, SkipsInactiveObjectsDisabledRenderersAndEmptySprites) {
