@@ -75,8 +75,10 @@ bool Physics2DModule::WasTouching(const Key& key) const {
 void Physics2DModule::CheckTriggers() {
     const std::vector<Collider2D*> live = Live();
     std::vector<WorldShape2D> shapes;
+    std::vector<Float2> reaches;
     for (const Collider2D* collider : live) {
         shapes.push_back(collider->WorldShape());
+        reaches.push_back(BoundsReach(shapes.back()));
     }
     std::map<Key, Contact> touching;
     std::vector<Contact> entered;
@@ -85,7 +87,8 @@ void Physics2DModule::CheckTriggers() {
             if (!live[i]->IsTrigger() && !live[j]->IsTrigger()) {
                 continue;
             }
-            if (!Overlaps(shapes[i], shapes[j])) {
+            if (!BoundsMeet(shapes[i], reaches[i], shapes[j], reaches[j]) ||
+                !Overlaps(shapes[i], shapes[j])) {
                 continue;
             }
             const Key key{std::min(live[i], live[j]), std::max(live[i], live[j])};

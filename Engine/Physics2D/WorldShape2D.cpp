@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Quillbarrow::Engine {
 
@@ -55,6 +56,25 @@ bool Overlaps(const WorldShape2D& a, const WorldShape2D& b) {
         return DistanceSquared(a.center, b.center) <= reach * reach;
     }
     return a.kind == Kind::Box ? BoxCircleOverlap(a, b) : BoxCircleOverlap(b, a);
+}
+
+Float2 BoundsReach(const WorldShape2D& shape) {
+    constexpr float unbounded = std::numeric_limits<float>::infinity();
+    if (shape.kind == Kind::Circle) {
+        return shape.radius >= 0.0f ? Float2{shape.radius, shape.radius}
+                                    : Float2{unbounded, unbounded};
+    }
+    if (!(shape.halfExtents.x >= 0.0f && shape.halfExtents.y >= 0.0f)) {
+        return {unbounded, unbounded};
+    }
+    return {ProjectedRadius(shape, {1.0f, 0.0f}), ProjectedRadius(shape, {0.0f, 1.0f})};
+}
+
+bool BoundsMeet(const WorldShape2D& a, Float2 reachA, const WorldShape2D& b, Float2 reachB) {
+    // The margin, far above the exact test's rounding, leaves near misses to that test.
+    auto apart = [](float gap, float reach) { return std::abs(gap) > reach * 1.001f + 1e-4f; };
+    return !apart(b.center.x - a.center.x, reachA.x + reachB.x) &&
+           !apart(b.center.y - a.center.y, reachA.y + reachB.y);
 }
 
 }  // namespace Quillbarrow::Engine

@@ -21,4 +21,12 @@ struct WorldShape2D {
 [[nodiscard]] bool Contains(const WorldShape2D& shape, Float2 point);
 [[nodiscard]] bool Overlaps(const WorldShape2D& a, const WorldShape2D& b);
 
+// Half the width and height of the shape's axis-aligned bounds; unbounded for a shape with
+// negative or undefined extents, which is left to the exact test.
+[[nodiscard]] Float2 BoundsReach(const WorldShape2D& shape);
+// Whether the bounds of two shapes, given their reaches, meet or nearly meet: false only where
+// Overlaps is false too, so that it can pass over most pairs before the exact test.
+[[nodiscard]] bool BoundsMeet(const WorldShape2D& a, Float2 reachA, const WorldShape2D& b,
+                              Float2 reachB);
+
 }  // namespace Quillbarrow::Engine
