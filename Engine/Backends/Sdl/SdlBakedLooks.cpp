@@ -115,8 +115,7 @@ PixelImage SdlBakedLooks::Bake(const PixelImage& sprite, const SpriteDraw& draw,
     return baked;
 }
 
-const SdlBakedLooks::Baked* SdlBakedLooks::Find(const SpriteDraw& draw,
-                                                const SpriteLibrary& sprites) {
+SdlBakedLooks::Baked* SdlBakedLooks::Find(const SpriteDraw& draw, const SpriteLibrary& sprites) {
     const bool plain = draw.color == Color::White() && !draw.effects.Any();
     const auto width = static_cast<int>(std::lround(draw.size.x));
     const auto height = static_cast<int>(std::lround(draw.size.y));
@@ -132,24 +131,32 @@ const SdlBakedLooks::Baked* SdlBakedLooks::Find(const SpriteDraw& draw,
     }
     Look& look = it->second;
     look.lastUsed = _frame;
-    if (!look.baked.texture) {
+    if (!look.baked.texture && !look.baked.pending) {
         // Only a look drawn again in a later frame is worth baking.
         if (look.firstSeen == _frame || _bakedThisFrame >= MaxBakesPerFrame) {
             return nullptr;
         }
         ++_bakedThisFrame;
-        const int margin = draw.effects.outlineAlpha > 0.0f ? draw.effects.outlineWidth : 0;
-        const PixelImage sprite =
-            sprites.RasterizeAt(draw.sprite ? draw.sprite : sprites.White().Id(), width, height);
-        if (sprite.Empty()) {
-            return nullptr;
+        if (!sprites.Contains(draw.sprite ? draw.sprite : sprites.White().Id())) {
+            return nullptr;  // an empty image has no look
         }
-        const PixelImage image = Bake(sprite, draw, margin);
-        look.baked = {
-            SdlTextures::CreateBlended(_renderer, image.pixels.data(), image.width, image.height),
-            margin, SdlTextures::IsOpaque(image.pixels), SdlRowSpans::Of(image)};
+        look.baked.pending = true;
+        look.baked.margin = draw.effects.outlineAlpha > 0.0f ? draw.effects.outlineWidth : 0;
     }
-    return look.baked.texture ? &look.baked : nullptr;
+    return look.baked.texture || look.baked.pending ? &look.baked : nullptr;
+}
+
+void SdlBakedLooks::Make(Baked& baked, const SpriteDraw& draw, const SpriteLibrary& sprites) {
+    if (!baked.pending) {
+        return;
+    }
+    const auto width = static_cast<int>(std::lround(draw.size.x)) - 2 * baked.margin;
+    const auto height = static_cast<int>(std::lround(draw.size.y)) - 2 * baked.margin;
+    const PixelImage sprite =
+        sprites.RasterizeAt(draw.sprite ? draw.sprite : sprites.White().Id(), width, height);
+    const PixelImage image = Bake(sprite, draw, baked.margin);
+    baked = {SdlTextures::CreateBlended(_renderer, image.pixels.data(), image.width, image.height),
+             baked.margin, SdlTextures::IsOpaque(image.pixels), SdlRowSpans::Of(image)};
 }
 
 std::size_t SdlBakedLooks::BakedCount() const {

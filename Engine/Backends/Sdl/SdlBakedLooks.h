@@ -28,7 +28,8 @@ public:
         SDL_Texture* texture = nullptr;
         int margin = 0;  // pixels of outline around the sprite on each side
         bool opaque = false;
-        SdlRowSpans spans;  // of the baked image
+        SdlRowSpans spans;     // of the baked image
+        bool pending = false;  // due, not yet baked: Make bakes it
     };
 
     explicit SdlBakedLooks(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -38,7 +39,10 @@ public:
 
     // The baked texture of the draw at its whole-pixel size, or null when it is to be drawn the
     // ordinary way (not a steady look yet, turned, flipped or partly filled).
-    const Baked* Find(const SpriteDraw& draw, const SpriteLibrary& sprites);
+    // A look due for baking is returned pending, and baked by Make once it is known to show.
+    Baked* Find(const SpriteDraw& draw, const SpriteLibrary& sprites);
+    // The draw as it copies the baked look: its size includes the margin.
+    void Make(Baked& baked, const SpriteDraw& draw, const SpriteLibrary& sprites);
     void EndFrame();
     [[nodiscard]] std::size_t BakedCount() const;
 

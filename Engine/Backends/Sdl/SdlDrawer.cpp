@@ -40,19 +40,29 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& fontFi
 }
 
 void SdlDrawer::Draw(const DrawList& list, const SpriteLibrary& sprites) {
+    // Every command is resolved, so the textures' schedules run as if all were drawn; only
+    // what may show is drawn into pixels.
     _resolved.clear();
     for (const DrawCommand& command : list.commands) {
         if (const auto* sprite = std::get_if<SpriteDraw>(&command)) {
             _resolved.push_back(Resolve(*sprite, sprites));
         } else {
-            const auto& label = std::get<TextDraw>(command);
             Resolved text;
-            text.text = _text.Place(label);
-            text.label = &label;
+            text.label = &std::get<TextDraw>(command);
             _resolved.push_back(text);
         }
     }
+    const std::size_t first = FirstShown(list.size, sprites);
+    _resolved.erase(_resolved.begin(), _resolved.begin() + static_cast<std::ptrdiff_t>(first));
+    for (Resolved& command : _resolved) {
+        if (command.label) {
+            command.text = _text.Place(*command.label);
+        } else {
+            Make(command, sprites);
+        }
+    }
     MarkHidden();
+    _hidden += static_cast<int>(first);
     Clear(list.clearColor);
     for (std::size_t i = 0; i < _resolved.size(); ++i) {
         if (!_copies.empty() && _copies[i].hidden) {
@@ -174,11 +184,54 @@ SdlCoveredCopies::Copy SdlDrawer::CopyOf(const Resolved& sprite) const {
     return copy;
 }
 
+std::size_t SdlDrawer::FirstShown(Int2 size, const SpriteLibrary& sprites) {
+    if (!_leaveOutHidden) {
+        return 0;
+    }
+    const auto width = static_cast<float>(size.x);
+    const auto height = static_cast<float>(size.y);
+    for (std::size_t i = _resolved.size(); i-- > 1;) {
+        Resolved& command = _resolved[i];
+        const SpriteDraw& draw = command.draw;
+        // Plain, so never a baked look, and copied straight, as Blit copies an opaque image.
+        if (command.label || command.turned || draw.color != Color::White() || draw.effects.Any() ||
+            draw.fill.method != FillMethod::None || draw.flipX || draw.flipY ||
+            std::lround(draw.rotation) % 360 != 0) {
+            continue;
+        }
+        const SDL_FRect target = TargetOf(draw, {});
+        if (target.x > 0.0f || target.y > 0.0f || target.x + target.w < width ||
+            target.y + target.h < height) {
+            continue;
+        }
+        // Drawn this frame in any case: its image is not made in vain.
+        Make(command, sprites);
+        if (command.textures->opaque) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void SdlDrawer::Make(Resolved& sprite, const SpriteLibrary& sprites) {
+    if (sprite.baked) {
+        _looks.Make(*sprite.baked, sprite.draw, sprites);
+        return;
+    }
+    _textures.Make(*sprite.textures, sprites);
+    if (sprite.turned) {
+        sprite.draw.rotation = 0.0f;
+        sprite.draw.size = {static_cast<float>(sprite.textures->width),
+                            static_cast<float>(sprite.textures->height)};
+        sprite.turned = false;
+    }
+}
+
 SdlDrawer::Resolved SdlDrawer::Resolve(const SpriteDraw& shown, const SpriteLibrary& sprites) {
     Resolved resolved;
     resolved.draw = shown;
     if (_software) {
-        if (const SdlBakedLooks::Baked* baked = _looks.Find(shown, sprites)) {
+        if (SdlBakedLooks::Baked* baked = _looks.Find(shown, sprites)) {
             const auto margin = static_cast<float>(baked->margin);
             resolved.draw.size = {std::round(shown.size.x) + 2.0f * margin,
                                   std::round(shown.size.y) + 2.0f * margin};
@@ -186,11 +239,13 @@ SdlDrawer::Resolved SdlDrawer::Resolve(const SpriteDraw& shown, const SpriteLibr
             return resolved;
         }
     }
-    resolved.textures = &TexturesFor(resolved.draw, sprites);
+    resolved.textures = &TexturesFor(shown, sprites, resolved.turned);
     return resolved;
 }
 
-const SdlTextures::Pair& SdlDrawer::TexturesFor(SpriteDraw& draw, const SpriteLibrary& sprites) {
+SdlTextures::Pair& SdlDrawer::TexturesFor(const SpriteDraw& draw, const SpriteLibrary& sprites,
+                                          bool& turned) {
+    turned = false;
     constexpr int MaxSized = 1024;
     const auto width = static_cast<int>(std::lround(draw.size.x));
     const auto height = static_cast<int>(std::lround(draw.size.y));
@@ -207,12 +262,9 @@ const SdlTextures::Pair& SdlDrawer::TexturesFor(SpriteDraw& draw, const SpriteLi
         return _textures.Get(draw.sprite, sprites);
     }
     bool standIn = false;
-    const SdlTextures::Pair& copy =
+    SdlTextures::Pair& copy =
         _textures.GetSized(draw.sprite, sprites, width, height, turn ? degrees : 0, standIn);
-    if (turn && !standIn) {
-        draw.rotation = 0.0f;
-        draw.size = {static_cast<float>(copy.width), static_cast<float>(copy.height)};
-    }
+    turned = turn && !standIn;
     return copy;
 }
 
@@ -222,7 +274,7 @@ void SdlDrawer::DrawSprite(const Resolved& sprite) {
         Blit(sprite.baked->texture, draw, Color::White(), {}, sprite.baked->opaque);
         return;
     }
-    const SdlTextures::Pair& textures = *sprite.textures;
+    SdlTextures::Pair& textures = *sprite.textures;
     if (!textures.image || draw.color.a <= 0.0f) {
         return;
     }
@@ -231,14 +283,15 @@ void SdlDrawer::DrawSprite(const Resolved& sprite) {
         const Color outline = effects.outlineColor.WithAlpha(effects.outlineColor.a *
                                                              effects.outlineAlpha * draw.color.a);
         for (Float2 direction : OutlineDirections) {
-            Blit(textures.silhouette, draw, outline,
+            Blit(_textures.Silhouette(textures), draw, outline,
                  direction * static_cast<float>(effects.outlineWidth));
         }
     }
     Blit(textures.image, draw, draw.color, {}, textures.opaque);
     for (const DrawEffects::Tint* tint : {&effects.overlay, &effects.flash, &effects.hit}) {
         if (tint->amount > 0.0f) {
-            Blit(textures.silhouette, draw, tint->color.WithAlpha(tint->amount * draw.color.a), {});
+            Blit(_textures.Silhouette(textures), draw,
+                 tint->color.WithAlpha(tint->amount * draw.color.a), {});
         }
     }
 }

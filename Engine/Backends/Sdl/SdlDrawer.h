@@ -17,7 +17,8 @@ class SpriteLibrary;
 
 // Draws a frame's draw list with one SDL renderer: sprites with their tint, flip, fill and
 // material effects, and cached text. In software, copies nothing of which would show are left
-// out (SdlCoveredCopies).
+// out (SdlCoveredCopies). Commands under a later plain, opaque sprite over the whole target (a
+// loading cover) are not even resolved: their sprites are not rasterized.
 class SdlDrawer {
 public:
     // A target is the surface a software renderer draws into, when the caller holds it: its
@@ -40,12 +41,17 @@ private:
     // One command of the frame with what it is drawn from.
     struct Resolved {
         SpriteDraw draw;  // as drawn: at the size of its copy
-        const SdlTextures::Pair* textures = nullptr;
-        const SdlBakedLooks::Baked* baked = nullptr;
+        SdlTextures::Pair* textures = nullptr;
+        SdlBakedLooks::Baked* baked = nullptr;
+        bool turned = false;  // drawn from a turned copy: the draw takes its size when made
         SdlText::Placed text;
         const TextDraw* label = nullptr;  // set for text
     };
 
+    // The index of the last resolved command that hides everything before it, or 0.
+    [[nodiscard]] std::size_t FirstShown(Int2 size, const SpriteLibrary& sprites);
+    // Draws the command's image or look into pixels, if not yet done.
+    void Make(Resolved& sprite, const SpriteLibrary& sprites);
     [[nodiscard]] Resolved Resolve(const SpriteDraw& shown, const SpriteLibrary& sprites);
     void DrawSprite(const Resolved& sprite);
     // Marks the resolved commands nothing of which would show, when that is known.
@@ -55,9 +61,10 @@ private:
     [[nodiscard]] SdlCoveredCopies::Copy CopyOf(const Resolved& sprite) const;
     [[nodiscard]] SDL_FRect TargetOf(const SpriteDraw& draw, Float2 offset) const;
     // In software, a copy drawn at the shown size (and turn, when it can be drawn turned):
-    // stretching and turning pixels there cost more than drawing the sprite afresh. The draw is
-    // adjusted to the copy.
-    const SdlTextures::Pair& TexturesFor(SpriteDraw& draw, const SpriteLibrary& sprites);
+    // stretching and turning pixels there cost more than drawing the sprite afresh. Set turned:
+    // the copy, once made, holds the turn, and the draw takes its size.
+    SdlTextures::Pair& TexturesFor(const SpriteDraw& draw, const SpriteLibrary& sprites,
+                                   bool& turned);
     // One pass of a texture over the sprite's area, offset in pixels. An opaque texture drawn
     // without translucency is copied without blending, which SDL's software blitter does much
     // faster; every pass sets the blend mode, since the texture is shared.

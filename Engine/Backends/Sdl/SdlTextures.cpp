@@ -18,9 +18,9 @@ constexpr std::uint32_t ToArgb(std::uint32_t rgba) {
     return (rgba >> 8) | (rgba << 24);
 }
 
-// The sprite's alpha with white colour.
-constexpr std::uint32_t SilhouetteArgb(std::uint32_t rgba) {
-    return (rgba << 24) | 0x00FFFFFFu;
+// An alpha with white colour.
+constexpr std::uint32_t SilhouetteArgb(std::uint8_t alpha) {
+    return (std::uint32_t{alpha} << 24) | 0x00FFFFFFu;
 }
 
 SDL_Texture* CreateArgb(SDL_Renderer* renderer, const std::uint32_t* pixels, int width,
@@ -62,19 +62,19 @@ SdlTextures::~SdlTextures() {
     }
 }
 
-const SdlTextures::Pair& SdlTextures::Get(SpriteId id, const SpriteLibrary& sprites) {
+SdlTextures::Pair& SdlTextures::Get(SpriteId id, const SpriteLibrary& sprites) {
     if (id == 0) {
         id = sprites.White().Id();
     }
     auto it = _textures.find(id);
     if (it == _textures.end()) {
-        it = _textures.emplace(id, Upload(sprites.Rasterize(id))).first;
+        it = _textures.emplace(id, Pending(id, sprites, sprites.PixelSize(id), false, 0)).first;
     }
     return it->second;
 }
 
-const SdlTextures::Pair& SdlTextures::GetSized(SpriteId id, const SpriteLibrary& sprites, int width,
-                                               int height, int degrees, bool& standIn) {
+SdlTextures::Pair& SdlTextures::GetSized(SpriteId id, const SpriteLibrary& sprites, int width,
+                                         int height, int degrees, bool& standIn) {
     if (id == 0) {
         id = sprites.White().Id();
     }
@@ -90,23 +90,52 @@ const SdlTextures::Pair& SdlTextures::GetSized(SpriteId id, const SpriteLibrary&
         return sized.pair;
     }
     if (sized.firstSeen == _frame || _sizedThisFrame >= MaxSizedPerFrame) {
-        if (const Pair* nearest = Nearest(id, width, height)) {
+        if (Pair* nearest = Nearest(id, width, height)) {
             standIn = true;
             return *nearest;
         }
     }
     ++_sizedThisFrame;
-    sized.pair = Upload(sprites.RasterizeAt(id, width, height, static_cast<float>(degrees)));
+    sized.pair = Pending(id, sprites, {width, height}, true, degrees);
     sized.made = true;
     return sized.pair;
 }
 
-const SdlTextures::Pair* SdlTextures::Nearest(SpriteId id, int width, int height) const {
-    const Pair* nearest = nullptr;
+SdlTextures::Pair SdlTextures::Pending(SpriteId id, const SpriteLibrary& sprites, Int2 size,
+                                       bool sized, int degrees) {
+    Pair pair;
+    // An unknown sprite's image is empty: nothing to draw, nothing to stand in.
+    pair.pending = sprites.Contains(id);
+    pair.sprite = id;
+    pair.sized = sized;
+    pair.degrees = degrees;
+    if (pair.pending) {
+        pair.width = size.x;
+        pair.height = size.y;
+    }
+    return pair;
+}
+
+void SdlTextures::Make(Pair& pair, const SpriteLibrary& sprites) {
+    if (!pair.pending) {
+        return;
+    }
+    const PixelImage image = pair.sized ? sprites.RasterizeAt(pair.sprite, pair.width, pair.height,
+                                                              static_cast<float>(pair.degrees))
+                                        : sprites.Rasterize(pair.sprite);
+    Pair made = Upload(image);
+    made.sprite = pair.sprite;
+    made.sized = pair.sized;
+    made.degrees = pair.degrees;
+    pair = std::move(made);
+}
+
+SdlTextures::Pair* SdlTextures::Nearest(SpriteId id, int width, int height) {
+    Pair* nearest = nullptr;
     int distance = 0;
-    const auto consider = [&](const Pair& pair) {
+    const auto consider = [&](Pair& pair) {
         const int d = std::abs(pair.width - width) + std::abs(pair.height - height);
-        if (pair.image && (!nearest || d < distance)) {
+        if ((pair.image || pair.pending) && (!nearest || d < distance)) {
             nearest = &pair;
             distance = d;
         }
@@ -145,14 +174,33 @@ SdlTextures::Pair SdlTextures::Upload(const PixelImage& image) {
     const std::vector<std::uint32_t>& source = image.pixels;
     _scratch.resize(source.size());
     std::transform(source.begin(), source.end(), _scratch.begin(), ToArgb);
-    SDL_Texture* picture = CreateSmooth(_renderer, _scratch, image.width, image.height);
-    std::transform(source.begin(), source.end(), _scratch.begin(), SilhouetteArgb);
-    return {picture,
-            CreateSmooth(_renderer, _scratch, image.width, image.height),
-            image.width,
-            image.height,
-            IsOpaque(image.pixels),
-            SdlRowSpans::Of(image)};
+    Pair pair;
+    pair.image = CreateSmooth(_renderer, _scratch, image.width, image.height);
+    pair.width = image.width;
+    pair.height = image.height;
+    pair.opaque = IsOpaque(source);
+    pair.spans = SdlRowSpans::Of(image);
+    if (!pair.opaque) {  // an opaque image's silhouette is all white
+        pair.alpha.resize(source.size());
+        std::transform(source.begin(), source.end(), pair.alpha.begin(), PixelImage::Alpha);
+    }
+    return pair;
+}
+
+SDL_Texture* SdlTextures::Silhouette(Pair& pair) {
+    if (pair.silhouette || !pair.image) {
+        return pair.silhouette;
+    }
+    ++_silhouettes;
+    _scratch.resize(static_cast<std::size_t>(pair.width) * pair.height);
+    if (pair.opaque) {
+        std::fill(_scratch.begin(), _scratch.end(), SilhouetteArgb(255));
+    } else {
+        std::transform(pair.alpha.begin(), pair.alpha.end(), _scratch.begin(), SilhouetteArgb);
+    }
+    pair.silhouette = CreateSmooth(_renderer, _scratch, pair.width, pair.height);
+    pair.alpha = {};
+    return pair.silhouette;
 }
 
 bool SdlTextures::IsOpaque(const std::vector<std::uint32_t>& pixels) {

@@ -84,6 +84,7 @@ TEST_F(SdlRenderTest, ASpriteShownAtAnotherSizeIsDrawnOnlyAtThatSize) {
     // The 100-pixel square is shown 48 pixels wide: its own image is never needed.
     EXPECT_EQ(test->render->Sprites().RasterizedCount(), 1);
     EXPECT_EQ(offscreen->Drawer().Textures().UploadCount(), 1);
+    EXPECT_EQ(offscreen->Drawer().Textures().SilhouetteCount(), 0);  // no effect asks for it
     ExpectColor(At(X(0), Y(0)), 255, 255, 255);
     ExpectColor(At(X(0) + 25, Y(0)), 0, 0, 0);
 }
@@ -107,6 +108,9 @@ TEST_F(SdlRenderTest, TheOutlineFollowsTheSpritesOwnShapeWhateverItsColours) {
                 outline.Byte(outline.b));
     // Off the circle, in the square's corner, there is neither sprite nor outline.
     ExpectColor(At(X(0) + 21, Y(0) - 21), 0, 0, 0);
+    // Made once, for the first outline drawn, and kept.
+    test->runtime.RunFrame();
+    EXPECT_EQ(offscreen->Drawer().Textures().SilhouetteCount(), 1);
 }
 
 TEST_F(SdlRenderTest, ASteadyTintedOrOutlinedLookIsBakedAndDrawsAsBefore) {
@@ -227,6 +231,58 @@ TEST_F(SdlRenderTest, AnOpaqueImageDrawnTranslucentStillBlends) {
         for (int frame = 0; frame < 3; ++frame) {
             test->runtime.RunFrame();
             ExpectColor(At(270, 480), part(alpha), 0, part(1.0f - alpha), 4);
+        }
+    }
+}
+
+TEST_F(SdlRenderTest, WhatAnOpaqueCoverHidesIsNeitherDrawnNorRasterized) {
+    SpriteDefinition rounded = SdlTestRuntime::SquareDefinition();
+    rounded.name = "Rounded";
+    rounded.layers.front().kind = ShapeKind::RoundedRect;
+    rounded.layers.front().cornerRadius = 20.0f;
+    struct Case {
+        const char* name;
+        Float2 size;
+        Float2 shift;
+        Color color;
+        bool roundedCorners;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"the whole target", {540, 960}, {0, 0}, Color::White(), false, true},
+        {"beyond the target", {600, 1000}, {10, -5}, Color::White(), false, true},
+        {"moved off the left edge", {540, 960}, {2, 0}, Color::White(), false, false},
+        {"short of the right edge", {538, 960}, {-2, 0}, Color::White(), false, false},
+        {"short of an end", {540, 956}, {0, 2}, Color::White(), false, false},
+        {"translucent", {540, 960}, {0, 0}, Color(1, 1, 1, 0.98f), false, false},
+        {"with clear corners", {540, 960}, {0, 0}, Color::White(), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto backend = std::make_unique<SdlOffscreenRenderer>(Int2{540, 960});
+        SdlOffscreenRenderer& target = *backend;
+        SdlTestRuntime runtime(std::move(backend));
+        runtime.render->Sprites().Define(rounded);
+        runtime.Load([&](Scene& scene) {
+            SdlTestRuntime::AddCamera(scene);
+            runtime.AddSprite(scene, {0, 0}, Color(1, 0, 0));
+            GameObject& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<Canvas>();
+            GameObject& cover = canvas.CreateChild("Cover");
+            auto& rect = cover.AddComponent<RectTransform>();
+            rect.SetSizeDelta(c.size);
+            rect.SetAnchoredPosition(c.shift);
+            auto& image = cover.AddComponent<Image>();
+            image.SetColor(c.color);
+            if (c.roundedCorners) {
+                image.SetSprite(runtime.render->Sprites().Find("Rounded"));
+            }
+        });
+        // The cover is drawn in every case; the red sprite under it only when it may show.
+        EXPECT_EQ(runtime.render->Sprites().RasterizedCount(), c.hides ? 1 : 2);
+        const SDL_Color centre = PixelAt(target.Surface(), 270, 480);
+        if (c.hides) {
+            ExpectColor(centre, 255, 255, 255, 0);
         }
     }
 }
