@@ -1,5 +1,7 @@
 #include "Scripts/Ecs/Systems/Enemies/States/EnemyAttackSystem.h"
 
+#include <cstdint>
+
 #include "Engine/Ecs/LocalTransform.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyAnimationAttackData.h"
 #include "Scripts/Ecs/Components/Enemies/EnemyAnimationStateData.h"
@@ -36,30 +38,41 @@ void EnemyAttackSystem::OnCreate() {
 void EnemyAttackSystem::OnUpdate() {
     const float deltaTime = DeltaTime();
     Engine::Ecs::EntityCommandBuffer& commands = CommandBuffer();
-    _attacking.ForEach<DestinationData, LocalTransform, EnemyAttackData, EnemyAnimationStateData,
-                       RandomData, EnemyAnimationAttackData>(
-        [&](Engine::Ecs::Entity entity, const DestinationData& destination,
-            const LocalTransform& transform, EnemyAttackData& attack,
-            EnemyAnimationStateData& animation, RandomData& random,
-            EnemyAnimationAttackData& windUp) {
-            const bool withinReach = EnemyReach::IsWithin(
-                transform.Position, destination.Destination, attack.AttackDistance);
-            if (withinReach) {
-                attack.AttackCurrentDuration += deltaTime;
-                if (attack.AttackCurrentDuration < attack.AttackMaxDuration) {
-                    return;
-                }
-                const float roll = random.Random.NextFloat();
-                windUp.RandomDamage =
-                    attack.MinDamage + (attack.MaxDamage - attack.MinDamage) * roll;
-                windUp.CanAttack = true;
-                animation.EnemyAnimationState = EnemyAnimationState::Attack;
-            } else {
-                animation.EnemyAnimationState = EnemyAnimationState::Idle;
+    const auto attackRow = [&](Engine::Ecs::Entity entity, const DestinationData& destination,
+                               const LocalTransform& transform, EnemyAttackData& attack,
+                               EnemyAnimationStateData& animation, RandomData& random,
+                               EnemyAnimationAttackData& windUp) {
+        const bool withinReach = EnemyReach::IsWithin(transform.Position, destination.Destination,
+                                                      attack.AttackDistance);
+        if (withinReach) {
+            attack.AttackCurrentDuration += deltaTime;
+            if (attack.AttackCurrentDuration < attack.AttackMaxDuration) {
+                return;
             }
-            attack.AttackCurrentDuration = 0.0f;
-            commands.SetComponentEnabled<AttackStateTag>(entity, false);
-            commands.SetComponentEnabled<IdleStateTag>(entity, true);
+            const float roll = random.Random.NextFloat();
+            windUp.RandomDamage = attack.MinDamage + (attack.MaxDamage - attack.MinDamage) * roll;
+            windUp.CanAttack = true;
+            animation.EnemyAnimationState = EnemyAnimationState::Attack;
+        } else {
+            animation.EnemyAnimationState = EnemyAnimationState::Idle;
+        }
+        attack.AttackCurrentDuration = 0.0f;
+        commands.SetComponentEnabled<AttackStateTag>(entity, false);
+        commands.SetComponentEnabled<IdleStateTag>(entity, true);
+    };
+    // By blocks: the state bits are read a column at a time.
+    _attacking.ForEachBlock<Engine::Ecs::Entity, DestinationData, LocalTransform, EnemyAttackData,
+                            EnemyAnimationStateData, RandomData, EnemyAnimationAttackData>(
+        [&](std::size_t count, const std::uint8_t* passes, const Engine::Ecs::Entity* entities,
+            const DestinationData* destinations, const LocalTransform* transforms,
+            EnemyAttackData* attacks, EnemyAnimationStateData* animations, RandomData* randoms,
+            EnemyAnimationAttackData* windUps) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (passes[i] != 0) {
+                    attackRow(entities[i], destinations[i], transforms[i], attacks[i],
+                              animations[i], randoms[i], windUps[i]);
+                }
+            }
         });
 }
 
