@@ -72,7 +72,7 @@ void SdlDrawer::Draw(const DrawList& list, const SpriteLibrary& sprites) {
         if (command.label) {
             _text.Draw(command.text, command.label->color);
         } else {
-            DrawSprite(command);
+            DrawSprite(command, _copies.empty() ? nullptr : &_copies[i]);
         }
     }
     _text.EndFrame();
@@ -268,9 +268,12 @@ SdlTextures::Pair& SdlDrawer::TexturesFor(const SpriteDraw& draw, const SpriteLi
     return copy;
 }
 
-void SdlDrawer::DrawSprite(const Resolved& sprite) {
+void SdlDrawer::DrawSprite(const Resolved& sprite, const SdlCoveredCopies::Copy* copy) {
     const SpriteDraw& draw = sprite.draw;
     if (sprite.baked) {
+        if (!sprite.baked->opaque && BlitSplit(sprite.baked->texture, copy, Color::White())) {
+            return;
+        }
         Blit(sprite.baked->texture, draw, Color::White(), {}, sprite.baked->opaque);
         return;
     }
@@ -287,7 +290,9 @@ void SdlDrawer::DrawSprite(const Resolved& sprite) {
                  direction * static_cast<float>(effects.outlineWidth));
         }
     }
-    Blit(textures.image, draw, draw.color, {}, textures.opaque);
+    if (textures.opaque || !BlitSplit(textures.image, copy, draw.color)) {
+        Blit(textures.image, draw, draw.color, {}, textures.opaque);
+    }
     for (const DrawEffects::Tint* tint : {&effects.overlay, &effects.flash, &effects.hit}) {
         if (tint->amount > 0.0f) {
             Blit(_textures.Silhouette(textures), draw,
@@ -312,6 +317,37 @@ void SdlDrawer::Blit(SDL_Texture* texture, const SpriteDraw& draw, Color color, 
     const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &target, draw.rotation, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlDrawer::BlitSplit(SDL_Texture* texture, const SdlCoveredCopies::Copy* copy, Color color) {
+    constexpr int MinInterior = 128 * 128;
+    if (!copy || !copy->covers || !copy->spans || !(color == Color::White())) {
+        return false;
+    }
+    const SdlRowSpans::Box& in = copy->spans->interior;
+    if (in.width * in.height < MinInterior) {
+        return false;
+    }
+    Modulate(texture, color);
+    const SDL_Rect& at = copy->rect;
+    const auto piece = [&](int x, int y, int width, int height, SDL_BlendMode mode) {
+        if (width <= 0 || height <= 0) {
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, mode);
+        const SDL_Rect source{x, y, width, height};
+        const SDL_FRect target{static_cast<float>(at.x + x), static_cast<float>(at.y + y),
+                               static_cast<float>(width), static_cast<float>(height)};
+        SDL_RenderCopyF(_renderer, texture, &source, &target);
+    };
+    const int right = in.x + in.width;
+    const int below = in.y + in.height;
+    piece(0, 0, at.w, in.y, SDL_BLENDMODE_BLEND);
+    piece(0, in.y, in.x, in.height, SDL_BLENDMODE_BLEND);
+    piece(in.x, in.y, in.width, in.height, SDL_BLENDMODE_NONE);
+    piece(right, in.y, at.w - right, in.height, SDL_BLENDMODE_BLEND);
+    piece(0, below, at.w, at.h - below, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 SDL_FRect SdlDrawer::TargetOf(const SpriteDraw& draw, Float2 offset) const {

@@ -53,7 +53,11 @@ private:
     // Draws the command's image or look into pixels, if not yet done.
     void Make(Resolved& sprite, const SpriteLibrary& sprites);
     [[nodiscard]] Resolved Resolve(const SpriteDraw& shown, const SpriteLibrary& sprites);
-    void DrawSprite(const Resolved& sprite);
+    // The copy is the sprite's marked copy, when copies are marked.
+    void DrawSprite(const Resolved& sprite, const SdlCoveredCopies::Copy* copy);
+    // A large unscaled copy at full colour in pieces: its opaque interior copied without
+    // blending, which SDL does much faster, and the parts around it blended.
+    bool BlitSplit(SDL_Texture* texture, const SdlCoveredCopies::Copy* copy, Color color);
     // Marks the resolved commands nothing of which would show, when that is known.
     void MarkHidden();
     // The whole frame; written into a known target only where no wide opaque copy paints over.

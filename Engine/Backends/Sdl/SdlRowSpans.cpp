@@ -4,6 +4,31 @@
 
 namespace Quillbarrow::Engine {
 
+namespace {
+
+SdlRowSpans::Box InteriorOf(const std::vector<SdlRowSpans::Span>& opaque) {
+    const int rows = static_cast<int>(opaque.size());
+    const SdlRowSpans::Span middle = opaque[static_cast<std::size_t>(rows / 2)];
+    if (middle.Empty()) {
+        return {};
+    }
+    const auto holds = [&](int row) {
+        const SdlRowSpans::Span run = opaque[static_cast<std::size_t>(row)];
+        return run.begin <= middle.begin && middle.end <= run.end;
+    };
+    int top = rows / 2;
+    while (top > 0 && holds(top - 1)) {
+        --top;
+    }
+    int bottom = rows / 2 + 1;
+    while (bottom < rows && holds(bottom)) {
+        ++bottom;
+    }
+    return {middle.begin, top, middle.end - middle.begin, bottom - top};
+}
+
+}  // namespace
+
 SdlRowSpans SdlRowSpans::Of(const PixelImage& image) {
     SdlRowSpans spans;
     if (image.Empty() || image.width > std::numeric_limits<std::int16_t>::max()) {
@@ -33,6 +58,7 @@ SdlRowSpans SdlRowSpans::Of(const PixelImage& image) {
                               static_cast<std::int16_t>(last + 1)};
         spans.opaque[row] = best;
     }
+    spans.interior = InteriorOf(spans.opaque);
     return spans;
 }
 

@@ -17,8 +17,18 @@ struct SdlRowSpans {
         [[nodiscard]] bool Empty() const { return end <= begin; }
     };
 
+    // A rectangle of fully opaque pixels: the middle row's opaque run, as far up and down as
+    // the rows hold it.
+    struct Box {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     std::vector<Span> visible;
     std::vector<Span> opaque;
+    Box interior;
 
     [[nodiscard]] bool Known() const { return !visible.empty(); }
     // Unknown (empty) for an empty image or one too wide to index.

@@ -54,6 +54,10 @@ protected:
         SpriteDefinition wideShape = Shape("Wide", 60, ShapeKind::Rect, 0.0f, Color(0.5f, 0, 1));
         wideShape.height = 20;
         wide = sprites.Define(wideShape);
+        SpriteDefinition bigShape = Shape("Big", 160, ShapeKind::RoundedRect, 16.0f);
+        bigShape.layers[0].fill = {Color(0.9f, 0.8f, 0.2f), Color(0.2f, 0.3f, 0.9f),
+                                   GradientKind::Vertical};
+        big = sprites.Define(bigShape);
         translucent = sprites.Define(
             Shape("Translucent", 40, ShapeKind::Rect, 0.0f, Color(0.1f, 0.2f, 0.9f, 0.5f)));
     }
@@ -94,6 +98,7 @@ protected:
     Sprite rounded;
     Sprite translucent;
     Sprite wide;
+    Sprite big;  // its opaque middle is copied apart from its round edges
 };
 
 TEST_F(SdlCoveredCopiesTest, OnlyCopiesALaterOpaqueCopyHidesWhollyAreLeftOut) {
@@ -140,6 +145,7 @@ TEST_F(SdlCoveredCopiesTest, OnlyCopiesALaterOpaqueCopyHidesWhollyAreLeftOut) {
         {"text under a cover", {inside, At(square, middle, 40)}, 1},
         {"text reaching past the cover", {across, At(square, middle, 40)}, 0},
         {"covers narrowing down the frame", {band, At(square, {60, 70}, 40)}, 0},
+        {"a large round copy over the frame's edges", {At(big, {40, 40}, 160)}, 0},
         {"a copy outside the frame", {At(small, {-40, 60}, 30), At(small, {60, 170}, 30)}, 2},
         {"a cover partly outside the frame", {At(small, {10, 60}, 30), At(square, {5, 60}, 40)}, 1},
     };
