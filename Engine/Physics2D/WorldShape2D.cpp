@@ -70,11 +70,4 @@ Float2 BoundsReach(const WorldShape2D& shape) {
     return {ProjectedRadius(shape, {1.0f, 0.0f}), ProjectedRadius(shape, {0.0f, 1.0f})};
 }
 
-bool BoundsMeet(const WorldShape2D& a, Float2 reachA, const WorldShape2D& b, Float2 reachB) {
-    // The margin, far above the exact test's rounding, leaves near misses to that test.
-    auto apart = [](float gap, float reach) { return std::abs(gap) > reach * 1.001f + 1e-4f; };
-    return !apart(b.center.x - a.center.x, reachA.x + reachB.x) &&
-           !apart(b.center.y - a.center.y, reachA.y + reachB.y);
-}
-
 }  // namespace Quillbarrow::Engine

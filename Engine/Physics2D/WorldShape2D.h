@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "Engine/Math/Float2.h"
 
 namespace Quillbarrow::Engine {
@@ -26,7 +28,13 @@ struct WorldShape2D {
 [[nodiscard]] Float2 BoundsReach(const WorldShape2D& shape);
 // Whether the bounds of two shapes, given their reaches, meet or nearly meet: false only where
 // Overlaps is false too, so that it can pass over most pairs before the exact test.
-[[nodiscard]] bool BoundsMeet(const WorldShape2D& a, Float2 reachA, const WorldShape2D& b,
-                              Float2 reachB);
+// Inline: the trigger check asks it for every pair.
+[[nodiscard]] inline bool BoundsMeet(const WorldShape2D& a, Float2 reachA, const WorldShape2D& b,
+                                     Float2 reachB) {
+    // The margin, far above the exact test's rounding, leaves near misses to that test.
+    auto apart = [](float gap, float reach) { return std::abs(gap) > reach * 1.001f + 1e-4f; };
+    return !apart(b.center.x - a.center.x, reachA.x + reachB.x) &&
+           !apart(b.center.y - a.center.y, reachA.y + reachB.y);
+}
 
 }  // namespace Quillbarrow::Engine
