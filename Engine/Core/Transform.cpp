@@ -1,5 +1,6 @@
 #include "Engine/Core/Transform.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -57,6 +58,32 @@ Float3 Transform::LossyScale() const {
 float Transform::Rotation() const {
     const Transform* parent = Parent();
     return parent ? parent->Rotation() + _localRotation : _localRotation;
+}
+
+Transform::Pose Transform::WorldPose() const {
+    constexpr std::size_t MaxDepth = 16;
+    std::array<const Transform*, MaxDepth> chain{};
+    std::size_t depth = 0;
+    for (const Transform* transform = this; transform; transform = transform->Parent()) {
+        if (depth == MaxDepth) {
+            return {Position(), LossyScale(), Rotation()};
+        }
+        chain[depth++] = transform;
+    }
+    // Float sums and products depend on their order: scale and rotation gather from the root
+    // down, the position from here up, as the accessors do.
+    const Transform& root = *chain[depth - 1];
+    Pose pose{_localPosition, root._localScale, root._localRotation};
+    for (std::size_t i = depth - 1; i-- > 0;) {
+        pose.scale = pose.scale * chain[i]->_localScale;
+        pose.rotation = pose.rotation + chain[i]->_localRotation;
+    }
+    for (std::size_t i = 1; i < depth; ++i) {
+        const Transform& above = *chain[i];
+        pose.position =
+            above._localPosition + RotateZ(pose.position * above._localScale, above._localRotation);
+    }
+    return pose;
 }
 
 }  // namespace Quillbarrow::Engine

@@ -27,6 +27,15 @@ public:
     [[nodiscard]] Float3 LossyScale() const;
     [[nodiscard]] float Rotation() const;
 
+    struct Pose {
+        Float3 position;
+        Float3 scale;
+        float rotation;
+    };
+    // Position, LossyScale and Rotation from one walk up the parents, each exactly the value
+    // its own accessor gives.
+    [[nodiscard]] Pose WorldPose() const;
+
     // Maps a point from this transform's local space to world space, and back.
     [[nodiscard]] Float3 TransformPoint(Float3 local) const;
     [[nodiscard]] Float3 InverseTransformPoint(Float3 world) const;

@@ -69,6 +69,15 @@ void RenderModule::Tick(FrameStage stage) {
     }
 }
 
+namespace {
+// Signed pairs in the order of their unsigned keys: the sign bits flipped, layer above order.
+std::uint64_t SortKey(int layer, int order) {
+    constexpr std::uint32_t sign = 0x80000000u;
+    return (std::uint64_t{static_cast<std::uint32_t>(layer) ^ sign} << 32) |
+           (static_cast<std::uint32_t>(order) ^ sign);
+}
+}  // namespace
+
 void RenderModule::CollectRenderers(Scene& scene) {
     scene.ForEachObjectTakingPart(
         FrameCallbacks::WorldDraw,
@@ -79,7 +88,7 @@ void RenderModule::CollectRenderers(Scene& scene) {
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                 const auto* renderer = object.ComponentAt(i).As<const Renderer>();
                 if (renderer && renderer->Enabled() && !renderer->IsDestroyPending()) {
-                    _sorted.push_back({renderer->SortingLayer(), renderer->SortingOrder(),
+                    _sorted.push_back({SortKey(renderer->SortingLayer(), renderer->SortingOrder()),
                                        _sorted.size(), renderer});
                 }
             }
@@ -128,10 +137,7 @@ void RenderModule::SortRenderers() {
     }
     _lastCollected = _sorted;
     std::sort(_sorted.begin(), _sorted.end(), [](const SortItem& a, const SortItem& b) {
-        if (a.layer != b.layer) {
-            return a.layer < b.layer;
-        }
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
     });
     _lastSorted = _sorted;
 }

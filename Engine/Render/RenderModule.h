@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,8 +71,7 @@ public:
 
 private:
     struct SortItem {
-        int layer;
-        int order;
+        std::uint64_t key;  // layer, then order in layer, as one unsigned number
         std::size_t sequence;
         const Renderer* renderer;
         bool operator==(const SortItem&) const = default;

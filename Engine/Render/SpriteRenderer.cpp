@@ -25,16 +25,16 @@ void SpriteRenderer::AppendDraws(const CameraView& view, DrawList& list) const {
     if (!_sprite.IsValid() || _color.a <= 0.0f) {
         return;
     }
-    const Transform& transform = GetTransform();
-    const Float3 scale = transform.LossyScale();
+    const Transform::Pose pose = GetTransform().WorldPose();
+    const Float3 scale = pose.scale;
     const Float2 worldSize{Size().x * scale.x, Size().y * scale.y};
     // The transform places the sprite's pivot; flipping mirrors the sprite about it.
     Float2 pivotOffset{(0.5f - _sprite.Pivot().x) * worldSize.x,
                        (0.5f - _sprite.Pivot().y) * worldSize.y};
     pivotOffset.x *= _flipX ? -1.0f : 1.0f;
     pivotOffset.y *= _flipY ? -1.0f : 1.0f;
-    const float rotation = transform.Rotation();
-    const Float2 center = transform.Position().Xy() + Rotate(pivotOffset, rotation);
+    const float rotation = pose.rotation;
+    const Float2 center = pose.position.Xy() + Rotate(pivotOffset, rotation);
 
     SpriteDraw draw;
     draw.sprite = _sprite.Id();

@@ -11,10 +11,10 @@ void TextRenderer::AppendDraws(const CameraView& view, DrawList& list) const {
     if (_text.empty() || _color.a <= 0.0f) {
         return;
     }
-    const Transform& transform = GetTransform();
-    const float scale = std::abs(transform.LossyScale().y);
+    const Transform::Pose pose = GetTransform().WorldPose();
+    const float scale = std::abs(pose.scale.y);
     const float ppu = view.PixelsPerUnit();
-    const Float2 center = view.WorldToTarget(transform.Position().Xy());
+    const Float2 center = view.WorldToTarget(pose.position.Xy());
     const Float2 size{_box.x * scale * ppu, _box.y * scale * ppu};
     TextDraw draw;
     draw.text = _text;
