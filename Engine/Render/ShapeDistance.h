@@ -28,6 +28,12 @@ public:
                 return Polygon(p);
         }
     }
+    // Whether, along a row, the distance only grows with a point's distance from the shape's
+    // centre column.
+    [[nodiscard]] bool GrowsFromCentreColumn() const {
+        return _kind == ShapeKind::Rect || _kind == ShapeKind::RoundedRect ||
+               _kind == ShapeKind::Circle;
+    }
     // Where the shape lies, to limit the pixels visited and to map gradients.
     [[nodiscard]] Float2 Min() const { return _min; }
     [[nodiscard]] Float2 Max() const { return _max; }

@@ -119,6 +119,17 @@ void Blend(Premultiplied& pixel, const ShapeLayer& layer, float d, const Color& 
     }
 }
 
+// Whether a pixel at distance d is wholly inside the layer: all fill, no stroke. Then it looks
+// the same as at any distance further in.
+bool Inside(const ShapeLayer& layer, float d) {
+    const float stroke = layer.outlineWidth;
+    if (!(d <= -0.5f)) {
+        return false;
+    }
+    return stroke <= 0.0f ||
+           std::clamp(stroke * 0.5f + 0.5f - std::abs(d + stroke * 0.5f), 0.0f, 1.0f) <= 0.0f;
+}
+
 // The layer over one row of the canvas. Unturned, a plain or vertical paint is the same all
 // along the row, so where the distance and what lies below repeat too (inside a box), so does
 // the result.
@@ -133,15 +144,16 @@ void DrawRow(const LayerPass& pass, const Placement& placement, int y, Premultip
     float lastDistance = std::numeric_limits<float>::quiet_NaN();
     Premultiplied lastBelow;
     Premultiplied lastResult;
-    for (int x = pass.x0; x < pass.x1; ++x) {
-        const Float2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-        const Float2 p = rotated ? placement.Source(centre) : centre;
-        const float d = shape.At(p);
+    const float rowY = static_cast<float>(y) + 0.5f;
+    // One pixel at distance d; false where it is wholly inside: filled, and clear of the stroke.
+    const auto paint = [&](int x, float d) {
         if (d > 1.0f) {
-            continue;
+            return true;
         }
         Premultiplied& pixel = row[x];
         if (!rowPaint) {
+            const Float2 centre{static_cast<float>(x) + 0.5f, rowY};
+            const Float2 p = rotated ? placement.Source(centre) : centre;
             Blend(pixel, *pass.layer, d, PaintAt(pass.layer->fill, p, shape.Min(), shape.Max()));
         } else if (d == lastDistance && pixel == lastBelow) {
             pixel = lastResult;
@@ -151,6 +163,35 @@ void DrawRow(const LayerPass& pass, const Placement& placement, int y, Premultip
             Blend(pixel, *pass.layer, d, rowColor);
             lastResult = pixel;
         }
+        return !Inside(*pass.layer, d);
+    };
+    const auto distance = [&](int x) {
+        const Float2 centre{static_cast<float>(x) + 0.5f, rowY};
+        return shape.At(rotated ? placement.Source(centre) : centre);
+    };
+    if (rotated || !shape.GrowsFromCentreColumn()) {
+        for (int x = pass.x0; x < pass.x1; ++x) {
+            paint(x, distance(x));
+        }
+        return;
+    }
+    // Along an unturned row the distance only grows away from the shape's centre column, so
+    // every pixel between two wholly inside is wholly inside too: its distance is not needed.
+    int left = pass.x0;
+    float inside = 0.0f;
+    for (; left < pass.x1; ++left) {
+        inside = distance(left);
+        if (!paint(left, inside)) {
+            break;
+        }
+    }
+    int right = pass.x1 - 1;
+    while (right > left && paint(right, distance(right))) {
+        --right;
+    }
+    // Any distance wholly inside blends alike; one repeated keeps the row's cache warm.
+    for (int x = left + 1; x < right; ++x) {
+        paint(x, inside);
     }
 }
 

@@ -110,6 +110,50 @@ TEST(SpriteRasterizer, ATranslucentLayerShowsWhatLiesBelowItAlongTheRow) {
     EXPECT_EQ(image.At(12, 5), PixelImage::Pack(0, 0, 255, 128));
 }
 
+TEST(SpriteRasterizer, ATranslucentShapeCentredOverAnotherIsDrawnTheSameOnBothSides) {
+    // A row is drawn from both ends inwards, and the pixels wholly inside are filled in
+    // between: each must be blended once, edges and stroke alike on either side.
+    struct Case {
+        ShapeKind kind;
+        float width;
+        float outline;
+        GradientKind gradient;
+    };
+    const Case cases[] = {
+        {ShapeKind::Rect, 33.5f, 0.0f, GradientKind::None},
+        {ShapeKind::Rect, 33.5f, 3.0f, GradientKind::Vertical},
+        {ShapeKind::Rect, 2.5f, 0.0f, GradientKind::None},  // two pixels wholly inside
+        {ShapeKind::RoundedRect, 33.5f, 2.5f, GradientKind::None},
+        {ShapeKind::Circle, 33.5f, 0.0f, GradientKind::Vertical},
+        {ShapeKind::Circle, 33.5f, 4.0f, GradientKind::Radial},
+        {ShapeKind::Ring, 33.5f, 1.0f, GradientKind::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.kind) << " " << c.width << " " << c.outline);
+        SpriteDefinition definition = OneLayer(ShapeKind::Rect, 40, 16, Color(1, 0, 0, 1));
+        ShapeLayer glaze;
+        glaze.kind = c.kind;
+        glaze.x = 20.0f - c.width * 0.5f;
+        glaze.y = 1.0f;
+        glaze.width = c.width;
+        glaze.height = 14.0f;
+        glaze.cornerRadius = 5.0f;
+        glaze.thickness = 4.0f;
+        glaze.fill = {Color(0, 0, 1, 0.5f), Color(0, 1, 0, 0.25f), c.gradient};
+        glaze.outlineWidth = c.outline;
+        glaze.outlineColor = Color(1, 1, 1, 0.5f);
+        definition.layers.push_back(glaze);
+        const PixelImage image = SpriteRasterizer::Rasterize(definition);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                ASSERT_EQ(image.At(x, y), image.At(39 - x, y)) << x << "," << y;
+            }
+        }
+        EXPECT_NE(image.At(20, 3), image.At(0, 3));  // the glaze shows
+    }
+}
+
 TEST(SpriteRasterizer, ALayerAuthoredFarBeyondTheSpriteStillCoversIt) {
     // Bounds this far out overflowed the conversion to pixel indices, and nothing was drawn.
     SpriteDefinition definition = OneLayer(ShapeKind::Rect, 8, 8, Color(0, 1, 0, 1));
