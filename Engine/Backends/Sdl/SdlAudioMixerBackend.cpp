@@ -2,33 +2,86 @@
 
 #if defined(QB_HAS_MIXER)
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "Engine/Backends/Sdl/SdlAudioConversion.h"
 
 namespace Quillbarrow::Engine {
 
-SdlAudioMixerBackend::SdlAudioMixerBackend() {
+// SDL_mixer, and the many codec libraries it brings, are mapped when the first mixer opens
+// rather than at start: a run that never plays through SDL (headless) never loads them.
+struct SdlAudioMixerBackend::Mixer {
+    static constexpr const char* LibraryName = "libSDL2_mixer-2.0.so.0";
+
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoadRaw = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_MasterVolume) MasterVolume = nullptr;
+
+    // Loaded once and kept for the process; throws std::runtime_error naming what is missing.
+    static const Mixer& Load() {
+        static const Mixer mixer = Open();
+        return mixer;
+    }
+
+private:
+    static Mixer Open() {
+        void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            throw std::runtime_error(std::string("cannot load ") + LibraryName + ": " + dlerror());
+        }
+        Mixer mixer;
+        const auto bind = [library](auto& function, const char* name) {
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            if (!function) {
+                throw std::runtime_error(std::string(LibraryName) + " has no " + name);
+            }
+        };
+        bind(mixer.OpenAudio, "Mix_OpenAudio");
+        bind(mixer.CloseAudio, "Mix_CloseAudio");
+        bind(mixer.QuerySpec, "Mix_QuerySpec");
+        bind(mixer.AllocateChannels, "Mix_AllocateChannels");
+        bind(mixer.QuickLoadRaw, "Mix_QuickLoad_RAW");
+        bind(mixer.FreeChunk, "Mix_FreeChunk");
+        bind(mixer.HaltChannel, "Mix_HaltChannel");
+        bind(mixer.Volume, "Mix_Volume");
+        bind(mixer.PlayChannelTimed, "Mix_PlayChannelTimed");
+        bind(mixer.MasterVolume, "Mix_MasterVolume");
+        return mixer;
+    }
+};
+
+SdlAudioMixerBackend::SdlAudioMixerBackend() : _mixer(&Mixer::Load()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(std::string("cannot start SDL audio: ") + SDL_GetError());
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        const std::string error = Mix_GetError();
+    if (_mixer->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        const std::string error = SDL_GetError();  // the mixer reports through SDL
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error("cannot open the audio mixer: " + error);
     }
-    Mix_QuerySpec(&_rate, &_format, &_channels);
+    _mixer->QuerySpec(&_rate, &_format, &_channels);
 }
 
 SdlAudioMixerBackend::~SdlAudioMixerBackend() {
-    Mix_HaltChannel(-1);
+    _mixer->HaltChannel(-1);
     for (auto& [clip, chunk] : _chunks) {
-        Mix_FreeChunk(chunk.chunk);
+        _mixer->FreeChunk(chunk.chunk);
     }
-    Mix_CloseAudio();
+    _mixer->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -40,7 +93,7 @@ Mix_Chunk* SdlAudioMixerBackend::ChunkOf(const std::shared_ptr<const AudioClip>&
     if (entry.pcm.empty()) {
         return nullptr;
     }
-    entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
+    entry.chunk = _mixer->QuickLoadRaw(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
     Mix_Chunk* chunk = entry.chunk;
     _chunks.emplace(clip.get(), std::move(entry));
     return chunk;
@@ -56,7 +109,7 @@ int SdlAudioMixerBackend::ChannelOf(VoiceId voice) {
         _freeChannels.pop_back();
     } else {
         channel = _allocatedChannels++;
-        Mix_AllocateChannels(_allocatedChannels);
+        _mixer->AllocateChannels(_allocatedChannels);
     }
     _voiceChannels.emplace(voice, channel);
     return channel;
@@ -69,27 +122,27 @@ void SdlAudioMixerBackend::Play(VoiceId voice, const std::shared_ptr<const Audio
         return;
     }
     const int channel = ChannelOf(voice);
-    Mix_HaltChannel(channel);
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    Mix_PlayChannel(channel, chunk, 0);
+    _mixer->HaltChannel(channel);
+    _mixer->Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    _mixer->PlayChannelTimed(channel, chunk, 0, -1);
 }
 
 void SdlAudioMixerBackend::Stop(VoiceId voice) {
     if (auto it = _voiceChannels.find(voice); it != _voiceChannels.end()) {
-        Mix_HaltChannel(it->second);
+        _mixer->HaltChannel(it->second);
     }
 }
 
 void SdlAudioMixerBackend::Release(VoiceId voice) {
     if (auto it = _voiceChannels.find(voice); it != _voiceChannels.end()) {
-        Mix_HaltChannel(it->second);
+        _mixer->HaltChannel(it->second);
         _freeChannels.push_back(it->second);
         _voiceChannels.erase(it);
     }
 }
 
 void SdlAudioMixerBackend::SetMasterGain(float gain) {
-    Mix_MasterVolume(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+    _mixer->MasterVolume(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
 }  // namespace Quillbarrow::Engine

@@ -14,9 +14,11 @@ namespace Quillbarrow::Engine {
 
 // Audio through SDL_mixer: every voice owns a mixer channel, every clip becomes a chunk in the
 // device's format the first time it plays, and the master gain is the mixer's master volume.
+// The mixer library is loaded when the first backend opens.
 class SdlAudioMixerBackend final : public IAudioBackend {
 public:
-    // Opens the default output; throws std::runtime_error when SDL audio or the mixer fails.
+    // Opens the default output; throws std::runtime_error when SDL audio or the mixer fails, or
+    // the mixer library cannot be loaded.
     SdlAudioMixerBackend();
     ~SdlAudioMixerBackend() override;
     SdlAudioMixerBackend(const SdlAudioMixerBackend&) = delete;
@@ -28,6 +30,7 @@ public:
     void SetMasterGain(float gain) override;
 
 private:
+    struct Mixer;
     struct Chunk {
         std::shared_ptr<const AudioClip> clip;  // keeps the key's address in use
         std::vector<Uint8> pcm;
@@ -37,6 +40,7 @@ private:
     Mix_Chunk* ChunkOf(const std::shared_ptr<const AudioClip>& clip);
     int ChannelOf(VoiceId voice);
 
+    const Mixer* _mixer;
     int _rate = 0;
     Uint16 _format = 0;
     int _channels = 0;
