@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "Engine/Render/SpriteLibrary.h"
@@ -120,10 +121,10 @@ void SdlTextures::Make(Pair& pair, const SpriteLibrary& sprites) {
     if (!pair.pending) {
         return;
     }
-    const PixelImage image = pair.sized ? sprites.RasterizeAt(pair.sprite, pair.width, pair.height,
-                                                              static_cast<float>(pair.degrees))
-                                        : sprites.Rasterize(pair.sprite);
-    Pair made = Upload(image);
+    PixelImage image = pair.sized ? sprites.RasterizeAt(pair.sprite, pair.width, pair.height,
+                                                        static_cast<float>(pair.degrees))
+                                  : sprites.Rasterize(pair.sprite);
+    Pair made = Upload(std::move(image));
     made.sprite = pair.sprite;
     made.sized = pair.sized;
     made.degrees = pair.degrees;
@@ -166,24 +167,24 @@ void SdlTextures::EndFrame() {
     }
 }
 
-SdlTextures::Pair SdlTextures::Upload(const PixelImage& image) {
+SdlTextures::Pair SdlTextures::Upload(PixelImage image) {
     if (image.Empty()) {
         return {};
     }
     ++_uploads;
-    const std::vector<std::uint32_t>& source = image.pixels;
-    _scratch.resize(source.size());
-    std::transform(source.begin(), source.end(), _scratch.begin(), ToArgb);
+    std::vector<std::uint32_t>& pixels = image.pixels;
     Pair pair;
-    pair.image = CreateSmooth(_renderer, _scratch, image.width, image.height);
     pair.width = image.width;
     pair.height = image.height;
-    pair.opaque = IsOpaque(source);
+    pair.opaque = IsOpaque(pixels);
     pair.spans = SdlRowSpans::Of(image);
     if (!pair.opaque) {  // an opaque image's silhouette is all white
-        pair.alpha.resize(source.size());
-        std::transform(source.begin(), source.end(), pair.alpha.begin(), PixelImage::Alpha);
+        pair.alpha.resize(pixels.size());
+        std::transform(pixels.begin(), pixels.end(), pair.alpha.begin(), PixelImage::Alpha);
     }
+    // Turned in place: a large image is not copied again on its way to the texture.
+    std::transform(pixels.begin(), pixels.end(), pixels.begin(), ToArgb);
+    pair.image = CreateSmooth(_renderer, pixels, image.width, image.height);
     return pair;
 }
 

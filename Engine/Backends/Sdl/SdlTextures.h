@@ -83,7 +83,7 @@ private:
 
     [[nodiscard]] static Pair Pending(SpriteId id, const SpriteLibrary& sprites, Int2 size,
                                       bool sized, int degrees);
-    Pair Upload(const PixelImage& image);
+    Pair Upload(PixelImage image);
     // The sprite's own image or unturned copy nearest to the size; null when it has none.
     [[nodiscard]] Pair* Nearest(SpriteId id, int width, int height);
 
@@ -93,7 +93,7 @@ private:
     std::uint64_t _frame = 0;
     int _uploads = 0;
     int _silhouettes = 0;
-    std::vector<std::uint32_t> _scratch;  // the frame's upload pixels, one allocation a frame
+    std::vector<std::uint32_t> _scratch;  // the frame's silhouette pixels, one allocation a frame
     int _sizedThisFrame = 0;
 };
 
