@@ -121,7 +121,6 @@ private:
     bool _activeSelf = true;
     bool _live = false;
     bool _destroyPending = false;
-    bool _hasDestroyedComponents = false;
     // The frame callbacks overridden by this object's components, and by its subtree's. The
     // subtree's may stay set after the last such component leaves (a walk then looks in vain),
     // but never lacks one that is there.
