@@ -2,15 +2,12 @@
 
 #if defined(QB_HAS_MIXER)
 
-#include <dlfcn.h>
-
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 
 #include "Engine/Backends/Sdl/SdlAudioConversion.h"
+#include "Engine/Backends/Sdl/SdlLoadedLibrary.h"
 
 namespace Quillbarrow::Engine {
 
@@ -30,37 +27,21 @@ struct SdlAudioMixerBackend::Mixer {
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
     decltype(&Mix_MasterVolume) MasterVolume = nullptr;
 
-    // Loaded once and kept for the process; throws std::runtime_error naming what is missing.
-    static const Mixer& Load() {
-        static const Mixer mixer = Open();
-        return mixer;
-    }
+    // Throws std::runtime_error naming what is missing.
+    static const Mixer& Load() { return SdlLoadedLibrary::Once<Mixer>(LibraryName, &BindAll); }
 
 private:
-    static Mixer Open() {
-        void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            throw std::runtime_error(std::string("cannot load ") + LibraryName + ": " + dlerror());
-        }
-        Mixer mixer;
-        const auto bind = [library](auto& function, const char* name) {
-            function =
-                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            if (!function) {
-                throw std::runtime_error(std::string(LibraryName) + " has no " + name);
-            }
-        };
-        bind(mixer.OpenAudio, "Mix_OpenAudio");
-        bind(mixer.CloseAudio, "Mix_CloseAudio");
-        bind(mixer.QuerySpec, "Mix_QuerySpec");
-        bind(mixer.AllocateChannels, "Mix_AllocateChannels");
-        bind(mixer.QuickLoadRaw, "Mix_QuickLoad_RAW");
-        bind(mixer.FreeChunk, "Mix_FreeChunk");
-        bind(mixer.HaltChannel, "Mix_HaltChannel");
-        bind(mixer.Volume, "Mix_Volume");
-        bind(mixer.PlayChannelTimed, "Mix_PlayChannelTimed");
-        bind(mixer.MasterVolume, "Mix_MasterVolume");
-        return mixer;
+    static void BindAll(const SdlLoadedLibrary& library, Mixer& mixer) {
+        library.Bind(mixer.OpenAudio, "Mix_OpenAudio");
+        library.Bind(mixer.CloseAudio, "Mix_CloseAudio");
+        library.Bind(mixer.QuerySpec, "Mix_QuerySpec");
+        library.Bind(mixer.AllocateChannels, "Mix_AllocateChannels");
+        library.Bind(mixer.QuickLoadRaw, "Mix_QuickLoad_RAW");
+        library.Bind(mixer.FreeChunk, "Mix_FreeChunk");
+        library.Bind(mixer.HaltChannel, "Mix_HaltChannel");
+        library.Bind(mixer.Volume, "Mix_Volume");
+        library.Bind(mixer.PlayChannelTimed, "Mix_PlayChannelTimed");
+        library.Bind(mixer.MasterVolume, "Mix_MasterVolume");
     }
 };
 

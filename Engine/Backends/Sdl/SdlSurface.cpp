@@ -8,10 +8,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
+
+#include "Engine/Backends/Sdl/SdlLoadedLibrary.h"
 
 namespace Quillbarrow::Engine {
 
 namespace {
+
+// SDL_image's functions in use here. It, and the codec libraries it brings, are mapped the first
+// time a PNG is read or written rather than at start.
+struct Image {
+    decltype(&IMG_Load) Load = nullptr;
+    decltype(&IMG_SavePNG_RW) SavePngRw = nullptr;
+};
+
+void BindImage(const SdlLoadedLibrary& library, Image& image) {
+    library.Bind(image.Load, "IMG_Load");
+    library.Bind(image.SavePngRw, "IMG_SavePNG_RW");
+}
+
+// Throws std::runtime_error naming what is missing.
+const Image& LoadedImage() {
+    return SdlLoadedLibrary::Once<Image>("libSDL2_image-2.0.so.0", &BindImage);
+}
 
 // The file a name's bytes land in: what a symbolic link names, so the link stays a link.
 std::filesystem::path WrittenFile(const std::filesystem::path& file) {
@@ -35,7 +55,7 @@ mode_t NewFileMode() {
 
 // Writes the PNG to an open file, checking every write, the last flush and the sync; on
 // failure says why. Closes the file.
-bool WritePng(SDL_Surface& surface, int fd, std::string& why) {
+bool WritePng(const Image& image, SDL_Surface& surface, int fd, std::string& why) {
     if (fchmod(fd, NewFileMode()) != 0) {
         why = SystemError();
         close(fd);
@@ -48,9 +68,9 @@ bool WritePng(SDL_Surface& surface, int fd, std::string& why) {
         return false;
     }
     SDL_RWops* out = SDL_RWFromFP(stream, SDL_FALSE);
-    bool ok = out && IMG_SavePNG_RW(&surface, out, 1) == 0;
+    bool ok = out && image.SavePngRw(&surface, out, 1) == 0;
     if (!ok) {
-        why = IMG_GetError();
+        why = SDL_GetError();  // SDL_image reports through SDL
     }
     errno = 0;
     if (ok && (std::fflush(stream) != 0 || std::ferror(stream) || fsync(fd) != 0)) {
@@ -74,6 +94,12 @@ bool SdlSurface::SavePng(SDL_Surface& surface, const std::filesystem::path& file
         error = "cannot write " + file.string() + ": " + why;
         return false;
     };
+    const Image* image = nullptr;
+    try {
+        image = &LoadedImage();
+    } catch (const std::runtime_error& e) {
+        return fail(e.what());
+    }
     const std::filesystem::path target = WrittenFile(file);
     std::error_code ignored;
     const auto status = std::filesystem::status(target, ignored);
@@ -90,7 +116,7 @@ bool SdlSurface::SavePng(SDL_Surface& surface, const std::filesystem::path& file
         return fail(SystemError());
     }
     std::string why;
-    bool ok = WritePng(surface, fd, why);
+    bool ok = WritePng(*image, surface, fd, why);
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
         why = SystemError();
         ok = false;
@@ -103,7 +129,7 @@ bool SdlSurface::SavePng(SDL_Surface& surface, const std::filesystem::path& file
 }
 
 SdlSurfacePtr SdlSurface::LoadArgb(const std::filesystem::path& file) {
-    SdlSurfacePtr loaded(IMG_Load(file.c_str()));
+    SdlSurfacePtr loaded(LoadedImage().Load(file.c_str()));
     if (!loaded) {
         return nullptr;
     }

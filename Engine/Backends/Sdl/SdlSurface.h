@@ -19,7 +19,8 @@ public:
     // Writes the surface as PNG; on failure returns false and says why.
     static bool SavePng(SDL_Surface& surface, const std::filesystem::path& file,
                         std::string& error);
-    // Reads a PNG (or any image SDL_image knows) as 32-bit ARGB; null when it cannot.
+    // Reads a PNG (or any image SDL_image knows) as 32-bit ARGB; null when it cannot. Throws
+    // std::runtime_error when SDL_image itself cannot be loaded.
     [[nodiscard]] static SdlSurfacePtr LoadArgb(const std::filesystem::path& file);
     // Everything the renderer has drawn, as ARGB.
     [[nodiscard]] static SdlSurfacePtr ReadPixels(SDL_Renderer* renderer);
