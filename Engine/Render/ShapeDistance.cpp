@@ -35,6 +35,15 @@ ShapeDistance::ShapeDistance(const ShapeLayer& layer, float imageWidth, float im
     for (Float2 unit : UnitOutline(layer)) {
         _points.push_back({_min.x + unit.x * width, _min.y + unit.y * height});
     }
+    _reachMin = _min;
+    _reachMax = _max;
+    if (!_points.empty()) {
+        _reachMin = _reachMax = _points.front();
+        for (const Float2 point : _points) {
+            _reachMin = {std::min(_reachMin.x, point.x), std::min(_reachMin.y, point.y)};
+            _reachMax = {std::max(_reachMax.x, point.x), std::max(_reachMax.y, point.y)};
+        }
+    }
 }
 
 float ShapeDistance::Polygon(Float2 p) const {

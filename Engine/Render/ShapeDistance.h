@@ -34,9 +34,13 @@ public:
         return _kind == ShapeKind::Rect || _kind == ShapeKind::RoundedRect ||
                _kind == ShapeKind::Circle;
     }
-    // Where the shape lies, to limit the pixels visited and to map gradients.
+    // The layer's box, which its gradients span.
     [[nodiscard]] Float2 Min() const { return _min; }
     [[nodiscard]] Float2 Max() const { return _max; }
+    // Where the shape itself lies within that box, to limit the pixels visited: an outline's
+    // own points may fill only part of its layer.
+    [[nodiscard]] Float2 ReachMin() const { return _reachMin; }
+    [[nodiscard]] Float2 ReachMax() const { return _reachMax; }
 
 private:
     [[nodiscard]] float Box(Float2 p) const {
@@ -59,6 +63,8 @@ private:
     ShapeKind _kind;
     Float2 _min;
     Float2 _max;
+    Float2 _reachMin;
+    Float2 _reachMax;
     Float2 _center;
     Float2 _half;
     float _radius = 0.0f;  // corners of a box, held to its half size

@@ -88,10 +88,11 @@ LayerPass PassOf(const ShapeLayer& layer, const SpriteDefinition& definition,
                    placement.height};
     if (!placement.Rotated()) {
         const ShapeDistance& shape = pass.shape;
-        pass.x0 = PixelIndex(std::floor(shape.Min().x) - 1.0f, placement.width);
-        pass.y0 = PixelIndex(std::floor(shape.Min().y) - 1.0f, placement.height);
-        pass.x1 = PixelIndex(std::ceil(shape.Max().x) + 1.0f, placement.width);
-        pass.y1 = PixelIndex(std::ceil(shape.Max().y) + 1.0f, placement.height);
+        // Beyond a pixel of the shape's reach its distance exceeds one: nothing is painted.
+        pass.x0 = PixelIndex(std::floor(shape.ReachMin().x) - 1.0f, placement.width);
+        pass.y0 = PixelIndex(std::floor(shape.ReachMin().y) - 1.0f, placement.height);
+        pass.x1 = PixelIndex(std::ceil(shape.ReachMax().x) + 1.0f, placement.width);
+        pass.y1 = PixelIndex(std::ceil(shape.ReachMax().y) + 1.0f, placement.height);
     }
     return pass;
 }

@@ -165,6 +165,45 @@ TEST(SpriteRasterizer, ALayerAuthoredFarBeyondTheSpriteStillCoversIt) {
     EXPECT_EQ(image.At(7, 7), PixelImage::Pack(0, 255, 0, 255));
 }
 
+TEST(SpriteRasterizer, AnOutlineFillingPartOfItsLayerDrawsItsWholeSoftEdge) {
+    // A square outline in a layer spanning the whole sprite draws what a box of that square
+    // draws, soft edge and stroke included, wherever it lies; the pixels beyond stay clear.
+    struct Case {
+        float x, y, side;
+    };
+    for (const Case c : {Case{0.0f, 0.0f, 10.0f}, Case{3.3f, 41.6f, 17.5f},
+                         Case{50.5f, 2.25f, 13.0f}, Case{52.7f, 52.7f, 11.3f}}) {
+        SpriteDefinition outline = OneLayer(ShapeKind::Polygon, 64, 64, Color(0, 0, 1, 1));
+        ShapeLayer& square = outline.layers.front();
+        const float a = c.x / 64.0f;
+        const float b = (c.x + c.side) / 64.0f;
+        const float top = c.y / 64.0f;
+        const float bottom = (c.y + c.side) / 64.0f;
+        square.polygon = {{a, top}, {b, top}, {b, bottom}, {a, bottom}};
+        square.outlineWidth = 2.0f;
+        square.outlineColor = Color(1, 1, 0, 1);
+        SpriteDefinition box = outline;
+        ShapeLayer& rect = box.layers.front();
+        rect.kind = ShapeKind::Rect;
+        rect.x = c.x;
+        rect.y = c.y;
+        rect.width = rect.height = c.side;
+        const PixelImage drawn = SpriteRasterizer::Rasterize(outline);
+        const PixelImage expected = SpriteRasterizer::Rasterize(box);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const std::uint32_t p = drawn.At(x, y);
+                const std::uint32_t q = expected.At(x, y);
+                for (int shift = 0; shift < 32; shift += 8) {
+                    ASSERT_NEAR(static_cast<int>((p >> shift) & 0xff),
+                                static_cast<int>((q >> shift) & 0xff), 1)
+                        << c.x << "," << c.y << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(SpriteRasterizer, ATurnedSpriteTurnsClockwiseInALargerImage) {
     // Red on the left, blue on the right; a quarter turn clockwise puts the red on top.
     SpriteDefinition definition = OneLayer(ShapeKind::Rect, 40, 10, Color(1, 0, 0, 1));
