@@ -54,9 +54,8 @@ void BM_BattleFrame(benchmark::State& state) {
         micros.push_back(Bench::MicrosSince(start));
     }
     const Bench::FrameStats stats = Bench::StatsOf(micros);
-    state.counters["median_us"] = stats.median;
+    Bench::ReportMedianAndWorst(state, "", stats);
     state.counters["p99_us"] = stats.p99;
-    state.counters["worst_us"] = stats.worst;
 }
 BENCHMARK(BM_BattleFrame)->Arg(60)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 

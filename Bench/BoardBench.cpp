@@ -104,9 +104,8 @@ void BM_BoardChainPopAndRefillFrame(benchmark::State& state) {
     }
     const Bench::FrameStats stats = Bench::StatsOf(frames);
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["median_us"] = stats.median;
+    Bench::ReportMedianAndWorst(state, "", stats);
     state.counters["p99_us"] = stats.p99;
-    state.counters["worst_us"] = stats.worst;
 }
 BENCHMARK(BM_BoardChainPopAndRefillFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -46,12 +46,8 @@ void BM_WaveBattleFrame(benchmark::State& state) {
         return;
     }
     state.SetLabel(content.Authored().Describe());
-    const Bench::FrameStats wallStats = Bench::StatsOf(wall);
-    const Bench::FrameStats ownStats = Bench::StatsOf(own);
-    state.counters["median_us"] = wallStats.median;
-    state.counters["worst_us"] = wallStats.worst;
-    state.counters["cpu_median_us"] = ownStats.median;
-    state.counters["cpu_worst_us"] = ownStats.worst;
+    Bench::ReportMedianAndWorst(state, "", Bench::StatsOf(wall));
+    Bench::ReportMedianAndWorst(state, "cpu_", Bench::StatsOf(own));
     state.counters["frames_in_wave"] = static_cast<double>(wall.size());
 }
 BENCHMARK(BM_WaveBattleFrame)

@@ -156,12 +156,9 @@ void BM_WaveFrameAgainstReplay(benchmark::State& state) {
     const Bench::FrameStats gameStats = Bench::StatsOf(game);
     const Bench::FrameStats drawStats = Bench::StatsOf(draws);
     const Bench::FrameStats replayStats = Bench::StatsOf(replayed);
-    state.counters["game_median_us"] = gameStats.median;
-    state.counters["game_worst_us"] = gameStats.worst;
-    state.counters["draw_median_us"] = drawStats.median;
-    state.counters["draw_worst_us"] = drawStats.worst;
-    state.counters["replay_median_us"] = replayStats.median;
-    state.counters["replay_worst_us"] = replayStats.worst;
+    Bench::ReportMedianAndWorst(state, "game_", gameStats);
+    Bench::ReportMedianAndWorst(state, "draw_", drawStats);
+    Bench::ReportMedianAndWorst(state, "replay_", replayStats);
     state.counters["game_over_4ms"] = Over(game, 4000.0);
     state.counters["replay_over_4ms"] = Over(replayed, 4000.0);
     state.counters["ratio_median"] = gameStats.median / replayStats.median;

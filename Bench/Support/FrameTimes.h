@@ -1,8 +1,11 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace Quillbarrow::Bench {
@@ -31,6 +34,13 @@ struct FrameStats {
 inline FrameStats StatsOf(std::vector<double> micros) {
     std::sort(micros.begin(), micros.end());
     return {micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back()};
+}
+
+// Reports a frame time's median and worst as "<prefix>median_us" and "<prefix>worst_us".
+inline void ReportMedianAndWorst(benchmark::State& state, const std::string& prefix,
+                                 const FrameStats& stats) {
+    state.counters[prefix + "median_us"] = stats.median;
+    state.counters[prefix + "worst_us"] = stats.worst;
 }
 
 }  // namespace Quillbarrow::Bench
